@@ -1,0 +1,25 @@
+# Quick start: `make run` and `make test` each install what is missing, configure and build.
+BUILD_DIR := build
+
+.PHONY: deps configure build test run bench clean
+
+deps:
+	./scripts/install-deps.sh
+
+configure: deps
+	@if [ ! -f $(BUILD_DIR)/build.ninja ]; then cmake --preset default; fi
+
+build: configure
+	cmake --build --preset default
+
+test: build
+	ctest --preset default
+
+run: build
+	./scripts/run-demo.sh $(BUILD_DIR)
+
+bench: build
+	./scripts/run-benchmarks.sh $(BUILD_DIR)
+
+clean:
+	rm -rf $(BUILD_DIR)
