@@ -1,0 +1,28 @@
+#include "exception_display.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include "application_title.h"
+
+namespace corvantis {
+
+namespace {
+
+void ShowErrorBox(const QString& text) {
+    // Owned by no window, application-modal: every other window is disabled while it shows.
+    QMessageBox box(QMessageBox::Critical, QString::fromLatin1(kApplicationTitle), text,
+                    QMessageBox::Ok);
+    box.setObjectName("exceptionMessageBox");
+    box.exec();
+}
+
+}  // namespace
+
+void ShowException(const std::exception& error) {
+    ShowErrorBox(QString::fromLocal8Bit(error.what()));
+}
+
+void ShowUnknownException() { ShowErrorBox(QStringLiteral("An unexpected error occurred.")); }
+
+}  // namespace corvantis
