@@ -1,13 +1,41 @@
 #include "application.h"
 
-#include <cstdio>
+#include <QIcon>
+#include <exception>
 
-// Placeholder until the windows land.
+#include "application_title.h"
+#include "application_windows.h"
+#include "exception_display.h"
+#include "guarded_application.h"
+
 namespace corvantis {
 
-int RunApplication(int, char**) {
-    std::puts("Corvantis Character Creator: the windows are not built yet.");
+int RunApplication(int argc, char** argv) {
+    GuardedApplication application(argc, argv);
+    // The application name is the task bar's name for the program (the window class on X11). The
+    // display name stays unset: xcb would append it to every window caption.
+    QCoreApplication::setApplicationName(QString::fromLatin1(kApplicationTitle));
+    QApplication::setWindowIcon(QIcon(":/icon/corvantis.png"));
+    StartAndRun([] { return std::make_unique<ApplicationWindows>(); });
+    // The program keeps nothing and reports nothing through its exit code.
     return 0;
+}
+
+int StartAndRun(const WindowsFactory& createWindows) {
+    try {
+        const std::unique_ptr<ApplicationWindows> windows = createWindows();
+        RunEventLoop(*windows);
+    } catch (const std::exception& error) {
+        ShowException(error);
+    } catch (...) {
+        ShowUnknownException();
+    }
+    return 0;
+}
+
+int RunEventLoop(ApplicationWindows& windows) {
+    windows.form1.show();
+    return QApplication::exec();
 }
 
 }  // namespace corvantis

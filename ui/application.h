@@ -1,8 +1,24 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+
 namespace corvantis {
 
-// Starts the program: creates the windows and runs the event loop. Returns the exit code.
+struct ApplicationWindows;
+
+// The program: creates the application object with its title and icon, then the windows, and runs
+// the event loop until the player quits. Returns the exit code, which is always 0.
 int RunApplication(int argc, char** argv);
+
+// The start-up steps that need an application object already made: creates the windows, shows the
+// character sheet and runs the event loop. An exception before the loop runs is shown in the
+// program's error message box and ends the program without showing its main window. Returns 0.
+using WindowsFactory = std::function<std::unique_ptr<ApplicationWindows>()>;
+int StartAndRun(const WindowsFactory& createWindows);
+
+// Shows the character sheet and runs the event loop until the program is asked to end; returns
+// the event loop's exit code.
+int RunEventLoop(ApplicationWindows& windows);
 
 }  // namespace corvantis

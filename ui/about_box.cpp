@@ -1,0 +1,65 @@
+#include "about_box.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+#include "pixel_fonts.h"
+
+namespace corvantis {
+
+namespace {
+
+// A one-line label that takes the size of its text.
+QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, int left, int top) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->move(left, top);
+    label->adjustSize();
+    return label;
+}
+
+}  // namespace
+
+TAboutBox::TAboutBox(QWidget* parent) : InformationDialog(parent) {
+    setObjectName("AboutBox");
+    setWindowTitle("About");
+    // A dialog frame: title and close button only, no icon, no minimise or maximise, fixed size.
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                   Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(267, 244);
+    setFont(PixelFont("MS Sans Serif", 11));
+
+    // Lowered outer and raised inner bevel, one pixel each: the etched frame of a Windows panel.
+    auto* panel = new QFrame(this);
+    panel->setObjectName("Panel1");
+    panel->setGeometry(8, 8, 249, 193);
+    panel->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    panel->setLineWidth(1);
+    panel->setMidLineWidth(0);
+    panel->setFocusPolicy(Qt::NoFocus);
+
+    AddLabel(panel, "ProductName", "Corvantis Character Creator", 8, 16);
+    AddLabel(panel, "Version", " Version 1.1", 8, 40);
+    AddLabel(panel, "Copyright", "Corvantis CC team, team@example.org", 8, 80);
+
+    auto* comments = new QLabel(
+        "Thanks to Mira Holt, Ansel Varga, Priya Dunmore and Tobias Quill for testing and ideas.",
+        panel);
+    comments->setObjectName("Comments");
+    comments->setWordWrap(true);
+    comments->move(8, 104);
+    comments->resize(225, comments->heightForWidth(225));
+
+    auto* label1 = new QLabel(panel);
+    label1->setObjectName("Label1");
+    label1->setGeometry(8, 160, 121, 13);
+
+    auto* ok = new QPushButton("OK", this);
+    ok->setObjectName("OKButton");
+    ok->setGeometry(95, 212, 75, 25);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, [this] { done(kOkResult); });
+}
+
+}  // namespace corvantis

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "about_box.h"
+#include "character_sheet_window.h"
+#include "confirmation_dialog.h"
+
+namespace corvantis {
+
+// The program's three windows, created hidden at start-up in this order (the members' order) and
+// kept until the program ends, then destroyed in the reverse order. Each showing of a dialog
+// reuses the same window. The character sheet is the main window: closing it ends the program.
+struct ApplicationWindows {
+    ApplicationWindows();
+
+    TForm1 form1;
+    TAboutBox aboutBox;
+    TForm2 form2;
+};
+
+}  // namespace corvantis

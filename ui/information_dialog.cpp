@@ -1,0 +1,31 @@
+#include "information_dialog.h"
+
+#include <QKeyEvent>
+#include <QShowEvent>
+
+namespace corvantis {
+
+InformationDialog::InformationDialog(QWidget* parent) : QDialog(parent) {}
+
+void InformationDialog::reject() {
+    // Reached when the window is closed by the window manager; QDialog would report 0.
+    done(kClosedResult);
+}
+
+void InformationDialog::keyPressEvent(QKeyEvent* event) {
+    // QDialog treats Escape as a cancel button; these dialogs have none.
+    if (event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void InformationDialog::showEvent(QShowEvent* event) {
+    // QDialog centres itself at every showing unless it was moved by the program. Marking it moved
+    // once it stands at its first place keeps wherever the player puts it from now on.
+    QDialog::showEvent(event);
+    setAttribute(Qt::WA_Moved, true);
+}
+
+}  // namespace corvantis

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QDialog>
+
+class QKeyEvent;
+class QShowEvent;
+
+namespace corvantis {
+
+// What the About box and the "Character Created!" dialog have in common: a dialog that only
+// informs, with an OK button and no cancel button. It is created once and shown modally again and
+// again; each showing reuses the same window.
+//  - OK gives the result kOkResult; closing the window (close box, Alt+F4) gives kClosedResult.
+//  - Escape does nothing, as there is nothing to cancel.
+//  - The first showing is centred on the screen; later showings appear where (and at the size)
+//    the player left the window.
+class InformationDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    static constexpr int kOkResult = 1;
+    static constexpr int kClosedResult = 2;
+
+    explicit InformationDialog(QWidget* parent = nullptr);
+
+    void reject() override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+};
+
+}  // namespace corvantis
