@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 
 #include "application_title.h"
 
@@ -14,7 +15,10 @@ void ShowErrorBox(const QString& text) {
     QMessageBox box(QMessageBox::Critical, QString::fromLatin1(kApplicationTitle), text,
                     QMessageBox::Ok);
     box.setObjectName("exceptionMessageBox");
+    const QPointer<QWidget> activeBefore = QApplication::activeWindow();
     box.exec();
+    // Back to the window the player was working in, whatever the window manager chose.
+    if (activeBefore && activeBefore->isVisible()) activeBefore->activateWindow();
 }
 
 }  // namespace
@@ -23,6 +27,8 @@ void ShowException(const std::exception& error) {
     ShowErrorBox(QString::fromLocal8Bit(error.what()));
 }
 
-void ShowUnknownException() { ShowErrorBox(QStringLiteral("An unexpected error occurred.")); }
+void ShowUnknownException() {
+    ShowErrorBox(QStringLiteral("An unexpected error occurred."));
+}
 
 }  // namespace corvantis

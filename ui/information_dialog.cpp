@@ -1,5 +1,6 @@
 #include "information_dialog.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QShowEvent>
 
@@ -10,6 +11,17 @@ InformationDialog::InformationDialog(QWidget* parent) : QDialog(parent) {}
 void InformationDialog::reject() {
     // Reached when the window is closed by the window manager; QDialog would report 0.
     done(kClosedResult);
+}
+
+void InformationDialog::setVisible(bool visible) {
+    const bool wasVisible = isVisible();
+    if (visible && !wasVisible) m_activeBefore = QApplication::activeWindow();
+    QDialog::setVisible(visible);
+    // A dialog owned by no window leaves the choice of the next active window to the window
+    // manager, which may pick none; the player expects to be back where the dialog came from.
+    if (!visible && wasVisible && m_activeBefore && m_activeBefore->isVisible()) {
+        m_activeBefore->activateWindow();
+    }
 }
 
 void InformationDialog::keyPressEvent(QKeyEvent* event) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 
 class QKeyEvent;
 class QShowEvent;
@@ -14,6 +15,7 @@ namespace corvantis {
 //  - Escape does nothing, as there is nothing to cancel.
 //  - The first showing is centred on the screen; later showings appear where (and at the size)
 //    the player left the window.
+//  - When it closes, the window that was active before it opened is active again.
 class InformationDialog : public QDialog {
     Q_OBJECT
 
@@ -24,10 +26,14 @@ public:
     explicit InformationDialog(QWidget* parent = nullptr);
 
     void reject() override;
+    void setVisible(bool visible) override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
+
+private:
+    QPointer<QWidget> m_activeBefore;
 };
 
 }  // namespace corvantis
