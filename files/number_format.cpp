@@ -44,7 +44,10 @@ std::string FormatReal(float value) {
     std::string digits;  // the six significant digits
     digits += scientific[0];
     digits += scientific.substr(2, ePos - 2);
-    const int exponent = std::atoi(std::string(scientific.substr(ePos + 1)).c_str());
+    const char* exponentText = scientific.data() + ePos + 1;
+    if (*exponentText == '+') ++exponentText;
+    int exponent = 0;
+    std::from_chars(exponentText, scientific.data() + scientific.size(), exponent);
 
     std::string body;
     if (exponent >= -4 && exponent < kSignificantDigits) {
@@ -64,7 +67,7 @@ std::string FormatReal(float value) {
         body += exponent < 0 ? "e-" : "e+";
         const int absExponent = std::abs(exponent);
         if (absExponent < 10) body += '0';
-        body += std::to_string(absExponent);
+        body += FormatInteger(absExponent);
     }
     return text + body;
 }
