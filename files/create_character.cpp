@@ -106,7 +106,9 @@ std::string DescribeProblems(const CreateCharacterResult& result, const fs::path
     for (const FileOutcome& f : result.files) {
         if (f.written) continue;
         if (!text.empty()) text += '\n';
-        const QString shown = ToQString(f.path.lexically_relative(gameFolder).generic_string());
+        const fs::path relative =
+            gameFolder.empty() ? f.path : f.path.lexically_relative(gameFolder);
+        const QString shown = ToQString(relative.generic_string());
         text += "The ";
         text += GameFileDescription(f.file);
         text += " " + shown.toStdString() + " was not written: " + f.reason + ".";

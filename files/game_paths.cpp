@@ -34,7 +34,8 @@ QString MatchEntry(const fs::path& folder, const QString& name, bool wantFolder)
     if (fs::exists(exact, error) && (!wantFolder || fs::is_directory(exact, error))) return name;
 
     QString best;
-    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    const fs::path listed = folder.empty() ? fs::path(".") : folder;  // the working directory
+    for (fs::directory_iterator it(listed, error), end; !error && it != end; it.increment(error)) {
         const QString candidate = ToQString(it->path().filename());
         if (candidate.compare(name, Qt::CaseInsensitive) != 0) continue;
         if (fs::is_directory(it->path(), error) != wantFolder) continue;
@@ -48,15 +49,15 @@ QString MatchEntry(const fs::path& folder, const QString& name, bool wantFolder)
 GamePath ResolveGamePath(const std::filesystem::path& gameFolder, const QStringList& components) {
     GamePath result;
     fs::path current = gameFolder;
+    QStringList used;  // the names as found on disk
     for (qsizetype i = 0; i < components.size(); ++i) {
         const bool isFolder = i + 1 < components.size();
-        const QString name = result.missingFolder.isEmpty()
-                                 ? MatchEntry(current, components[i], isFolder)
-                                 : components[i];
-        current /= ToFilesystemPath(name);
+        used << (result.missingFolder.isEmpty() ? MatchEntry(current, components[i], isFolder)
+                                                : components[i]);
+        current /= ToFilesystemPath(used.back());
         std::error_code error;
         if (isFolder && result.missingFolder.isEmpty() && !fs::is_directory(current, error))
-            result.missingFolder = components.mid(0, i + 1).join(QLatin1Char('/'));
+            result.missingFolder = used.join(QLatin1Char('/'));
     }
     result.path = current;
     return result;

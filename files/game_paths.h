@@ -15,8 +15,9 @@ QString ToQString(const std::filesystem::path& path);
 // Where one of the game's files goes under the game folder.
 struct GamePath {
     std::filesystem::path path;
-    // The first folder on the way that does not exist, as the game names it ("data/actor");
-    // empty when every folder exists. Folders are never created: the game installs them.
+    // The first folder on the way that does not exist, relative to the game folder and spelt
+    // as found on disk up to it ("Data/actor"); empty when every folder exists. Folders are
+    // never created: the game installs them.
     QString missingFolder;
 };
 

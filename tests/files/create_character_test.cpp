@@ -152,5 +152,24 @@ TEST(CreateCharacterFiles, NamesFilesAfterTheDecodedLastName) {
     EXPECT_NE(actor.find("\"M\xfcller.bio\" // Background text file"), std::string::npos);
 }
 
+TEST(CreateCharacterFiles, WritesIntoTheWorkingDirectoryForAnEmptyGameFolder) {
+    QTemporaryDir dir;
+    const fs::path root = dir.path().toStdString();
+    fs::create_directories(root / "DATA/Actor");
+    const fs::path previous = fs::current_path();
+    fs::current_path(root);
+    const CreateCharacterResult result = CreateCharacterFiles(WorkedSheet(), {});
+    const std::string problems = DescribeProblems(result, {});
+    fs::current_path(previous);
+    ASSERT_EQ(result.files.size(), 3u);
+    EXPECT_TRUE(result.files[0].written);
+    EXPECT_EQ(result.files[0].path, "DATA/Actor/Smith.act");
+    EXPECT_EQ(problems,
+              "The biography DATA/text/bios/english/Smith.bio was not written: the folder "
+              "DATA/text does not exist (is the program running in the game's folder?).\n"
+              "The profile DATA/text/profile/english/Smith.prf was not written: the folder "
+              "DATA/text does not exist (is the program running in the game's folder?).");
+}
+
 }  // namespace
 }  // namespace corvantis
