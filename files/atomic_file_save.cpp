@@ -57,8 +57,8 @@ SaveOutcome SaveFileAtomically(const fs::path& target, std::string_view bytes,
         if (wrote <= 0) break;
         done += static_cast<std::size_t>(wrote);
     }
-    // Commit checks neither earlier write errors nor the flush to disk; do both here. A temporary
-    // file that is not committed is removed by QSaveFile.
+    // Check the writes and the flush to disk here rather than trusting commit(), which in Qt 6.4
+    // renames even after a failed flush. A temporary file that is not committed is removed.
     bool stored = accepted == bytes.size() && file.error() == QFileDevice::NoError;
 #ifndef _WIN32
     stored = stored && ::fdatasync(file.handle()) == 0;
