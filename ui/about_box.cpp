@@ -10,12 +10,12 @@ namespace corvantis {
 
 namespace {
 
-// A one-line label that takes the size of its text.
-QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, int left, int top) {
+QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, const QRect& geometry,
+                 bool wordWrap = false) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
-    label->move(left, top);
-    label->adjustSize();
+    label->setGeometry(geometry);
+    label->setWordWrap(wordWrap);
     return label;
 }
 
@@ -39,21 +39,14 @@ TAboutBox::TAboutBox(QWidget* parent) : InformationDialog(parent) {
     panel->setMidLineWidth(0);
     panel->setFocusPolicy(Qt::NoFocus);
 
-    AddLabel(panel, "ProductName", "Corvantis Character Creator", 8, 16);
-    AddLabel(panel, "Version", " Version 1.1", 8, 40);
-    AddLabel(panel, "Copyright", "Corvantis CC team, team@example.org", 8, 80);
-
-    auto* comments = new QLabel(
-        "Thanks to Mira Holt, Ansel Varga, Priya Dunmore and Tobias Quill for testing and ideas.",
-        panel);
-    comments->setObjectName("Comments");
-    comments->setWordWrap(true);
-    comments->move(8, 104);
-    comments->resize(225, comments->heightForWidth(225));
-
-    auto* label1 = new QLabel(panel);
-    label1->setObjectName("Label1");
-    label1->setGeometry(8, 160, 121, 13);
+    AddLabel(panel, "ProductName", "Corvantis Character Creator", {8, 16, 149, 13});
+    AddLabel(panel, "Version", " Version 1.1", {8, 40, 56, 13});
+    AddLabel(panel, "Copyright", "Corvantis CC team, team@example.org", {8, 80, 224, 13});
+    AddLabel(panel, "Comments",
+             "Thanks to Mira Holt, Ansel Varga, Priya Dunmore and Tobias Quill for testing and "
+             "ideas.",
+             {8, 104, 225, 52}, true);
+    AddLabel(panel, "Label1", "", {8, 160, 121, 13});
 
     auto* ok = new QPushButton("OK", this);
     ok->setObjectName("OKButton");

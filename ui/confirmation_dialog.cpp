@@ -10,14 +10,12 @@ namespace corvantis {
 
 namespace {
 
-// A label that keeps its width and takes the height of its wrapped lines.
-QLabel* AddWrappedLabel(QWidget* parent, const char* name, const QString& text, int left, int top,
-                        int width) {
+QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, const QRect& geometry,
+                 bool wordWrap = true) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
-    label->setWordWrap(true);
-    label->move(left, top);
-    label->resize(width, label->heightForWidth(width));
+    label->setGeometry(geometry);
+    label->setWordWrap(wordWrap);
     return label;
 }
 
@@ -37,37 +35,32 @@ TForm2::TForm2(QWidget* parent) : InformationDialog(parent) {
     blackText.setColor(QPalette::WindowText, Qt::black);
     setPalette(blackText);
 
-    auto* heading =
-        AddWrappedLabel(this, "Label1", "Your character has been created!", 88, 16, 289);
-    heading->setFont(PixelFont("Verdana", 15, true));
-    heading->resize(289, heading->heightForWidth(289));
+    AddLabel(this, "Label1", "Your character has been created!", {88, 16, 289, 17})
+        ->setFont(PixelFont("Verdana", 15, true));
 
-    AddWrappedLabel(this, "Label3",
-                    "(Unless the others want to use your character in a single-player game.)", 16,
-                    272, 433);
-    AddWrappedLabel(this, "Label2",
-                    "If you want to use this character in a multiplayer game, ALL machines will "
-                    "need your character file found in the DATA/ACTOR directory.  The .BIO and "
-                    ".PRF files are not needed.",
-                    16, 216, 433);
-    AddWrappedLabel(this, "Label4",
-                    "To use this character in your single-player campaign, modify the file "
-                    "RM01.MIS, located in the DATA/MISSION directory (make a backup of it first).  "
-                    "Scroll down toward the bottom of the file, and look for the \"Roster "
-                    "Modifiers\" section.",
-                    16, 72, 433);
+    AddLabel(this, "Label3",
+             "(Unless the others want to use your character in a single-player game.)",
+             {16, 272, 433, 33});
+    AddLabel(this, "Label2",
+             "If you want to use this character in a multiplayer game, ALL machines will "
+             "need your character file found in the DATA/ACTOR directory.  The .BIO and "
+             ".PRF files are not needed.",
+             {16, 216, 433, 49});
+    AddLabel(this, "Label4",
+             "To use this character in your single-player campaign, modify the file "
+             "RM01.MIS, located in the DATA/MISSION directory (make a backup of it first).  "
+             "Scroll down toward the bottom of the file, and look for the \"Roster "
+             "Modifiers\" section.",
+             {16, 72, 433, 65});
 
-    auto* note = new QLabel("Important Note:", this);
-    note->setObjectName("Label5");
-    note->setFont(PixelFont("Verdana", 13, true));
-    note->move(16, 48);
-    note->adjustSize();
+    AddLabel(this, "Label5", "Important Note:", {16, 48, 117, 16}, false)
+        ->setFont(PixelFont("Verdana", 13, true));
 
-    AddWrappedLabel(this, "Label6",
-                    "Change the \"Number Operatives\" to reflect however many new characters "
-                    "you're going to add, and then simply add their names to the following list "
-                    "(in any order).  This will make your character show up in a new campaign.",
-                    16, 144, 433);
+    AddLabel(this, "Label6",
+             "Change the \"Number Operatives\" to reflect however many new characters "
+             "you're going to add, and then simply add their names to the following list "
+             "(in any order).  This will make your character show up in a new campaign.",
+             {16, 144, 433, 64});
 
     // Not the default button, but the only control that takes the focus, so Enter and Space
     // press it all the same.

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QShowEvent>
 
 namespace corvantis {
@@ -15,12 +16,28 @@ void InformationDialog::reject() {
 
 void InformationDialog::setVisible(bool visible) {
     const bool wasVisible = isVisible();
-    if (visible && !wasVisible) m_activeBefore = QApplication::activeWindow();
+    if (visible && !wasVisible) {
+        m_activeBefore = QApplication::activeWindow();
+        FitLabelsToTexts();
+    }
     QDialog::setVisible(visible);
     // A dialog owned by no window leaves the choice of the next active window to the window
     // manager, which may pick none; the player expects to be back where the dialog came from.
     if (!visible && wasVisible && m_activeBefore && m_activeBefore->isVisible()) {
         m_activeBefore->activateWindow();
+    }
+}
+
+void InformationDialog::FitLabelsToTexts() {
+    if (m_labelsFitted) return;
+    m_labelsFitted = true;
+    for (QLabel* label : findChildren<QLabel*>()) {
+        if (label->text().isEmpty()) continue;  // nothing to fit: keeps its laid-out size
+        if (label->wordWrap()) {
+            label->resize(label->width(), label->heightForWidth(label->width()));
+        } else {
+            label->adjustSize();
+        }
     }
 }
 

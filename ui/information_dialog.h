@@ -16,6 +16,10 @@ namespace corvantis {
 //  - The first showing is centred on the screen; later showings appear where (and at the size)
 //    the player left the window.
 //  - When it closes, the window that was active before it opened is active again.
+//  - Its labels size themselves to their texts, as Windows labels do: a word-wrapped label keeps
+//    its width and takes the height of its lines, any other takes the size of its text. This
+//    happens at the first showing, since measuring text loads fonts that start-up need not wait
+//    for; until then the labels have the sizes they were laid out with.
 class InformationDialog : public QDialog {
     Q_OBJECT
 
@@ -33,7 +37,10 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void FitLabelsToTexts();
+
     QPointer<QWidget> m_activeBefore;
+    bool m_labelsFitted = false;
 };
 
 }  // namespace corvantis

@@ -61,6 +61,7 @@ TEST(AboutBox, LabelsShowTheirTextsInsideThePanel) {
         {"Label1", {8, 160}, ""},
     };
     TAboutBox box;
+    box.show();  // the labels take the size of their texts when first shown
     auto* panel = box.findChild<QFrame*>("Panel1");
     ASSERT_NE(panel, nullptr);
     for (const Row& row : rows) {
@@ -84,6 +85,7 @@ TEST(AboutBox, LabelsShowTheirTextsInsideThePanel) {
 
 TEST(AboutBox, CreditIsOneLineAndThanksWrapWithinTheirWidth) {
     TAboutBox box;
+    box.show();
     auto* copyright = box.findChild<QLabel*>("Copyright");
     auto* comments = box.findChild<QLabel*>("Comments");
     ASSERT_NE(copyright, nullptr);

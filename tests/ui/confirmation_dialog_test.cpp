@@ -85,6 +85,7 @@ TEST(ConfirmationDialog, LabelsShowTheGameInstructionsInReadingOrder) {
          "(Unless the others want to use your character in a single-player game.)"},
     };
     TForm2 form2;
+    form2.show();  // the labels take the size of their texts when first shown
     int previousBottom = 0;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
