@@ -1,25 +1,11 @@
 #include "about_box.h"
 
 #include <QFrame>
-#include <QLabel>
 #include <QPushButton>
 
 #include "pixel_fonts.h"
 
 namespace corvantis {
-
-namespace {
-
-QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, const QRect& geometry,
-                 bool wordWrap = false) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(geometry);
-    label->setWordWrap(wordWrap);
-    return label;
-}
-
-}  // namespace
 
 TAboutBox::TAboutBox(QWidget* parent) : InformationDialog(parent) {
     setObjectName("AboutBox");
@@ -39,14 +25,14 @@ TAboutBox::TAboutBox(QWidget* parent) : InformationDialog(parent) {
     panel->setMidLineWidth(0);
     panel->setFocusPolicy(Qt::NoFocus);
 
-    AddLabel(panel, "ProductName", "Corvantis Character Creator", {8, 16, 149, 13});
-    AddLabel(panel, "Version", " Version 1.1", {8, 40, 56, 13});
-    AddLabel(panel, "Copyright", "Corvantis CC team, team@example.org", {8, 80, 224, 13});
+    AddLabel(panel, "ProductName", "Corvantis Character Creator", {8, 16, 149, 13}, false);
+    AddLabel(panel, "Version", " Version 1.1", {8, 40, 56, 13}, false);
+    AddLabel(panel, "Copyright", "Corvantis CC team, team@example.org", {8, 80, 224, 13}, false);
     AddLabel(panel, "Comments",
              "Thanks to Mira Holt, Ansel Varga, Priya Dunmore and Tobias Quill for testing and "
              "ideas.",
              {8, 104, 225, 52}, true);
-    AddLabel(panel, "Label1", "", {8, 160, 121, 13});
+    AddLabel(panel, "Label1", "", {8, 160, 121, 13}, false);
 
     auto* ok = new QPushButton("OK", this);
     ok->setObjectName("OKButton");

@@ -8,19 +8,6 @@
 
 namespace corvantis {
 
-namespace {
-
-QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, const QRect& geometry,
-                 bool wordWrap = true) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(geometry);
-    label->setWordWrap(wordWrap);
-    return label;
-}
-
-}  // namespace
-
 TForm2::TForm2(QWidget* parent) : InformationDialog(parent) {
     setObjectName("Form2");
     setWindowTitle("Character Created!");
@@ -35,23 +22,23 @@ TForm2::TForm2(QWidget* parent) : InformationDialog(parent) {
     blackText.setColor(QPalette::WindowText, Qt::black);
     setPalette(blackText);
 
-    AddLabel(this, "Label1", "Your character has been created!", {88, 16, 289, 17})
+    AddLabel(this, "Label1", "Your character has been created!", {88, 16, 289, 17}, true)
         ->setFont(PixelFont("Verdana", 15, true));
 
     AddLabel(this, "Label3",
              "(Unless the others want to use your character in a single-player game.)",
-             {16, 272, 433, 33});
+             {16, 272, 433, 33}, true);
     AddLabel(this, "Label2",
              "If you want to use this character in a multiplayer game, ALL machines will "
              "need your character file found in the DATA/ACTOR directory.  The .BIO and "
              ".PRF files are not needed.",
-             {16, 216, 433, 49});
+             {16, 216, 433, 49}, true);
     AddLabel(this, "Label4",
              "To use this character in your single-player campaign, modify the file "
              "RM01.MIS, located in the DATA/MISSION directory (make a backup of it first).  "
              "Scroll down toward the bottom of the file, and look for the \"Roster "
              "Modifiers\" section.",
-             {16, 72, 433, 65});
+             {16, 72, 433, 65}, true);
 
     AddLabel(this, "Label5", "Important Note:", {16, 48, 117, 16}, false)
         ->setFont(PixelFont("Verdana", 13, true));
@@ -60,7 +47,7 @@ TForm2::TForm2(QWidget* parent) : InformationDialog(parent) {
              "Change the \"Number Operatives\" to reflect however many new characters "
              "you're going to add, and then simply add their names to the following list "
              "(in any order).  This will make your character show up in a new campaign.",
-             {16, 144, 433, 64});
+             {16, 144, 433, 64}, true);
 
     // Not the default button, but the only control that takes the focus, so Enter and Space
     // press it all the same.

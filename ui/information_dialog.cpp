@@ -9,6 +9,15 @@ namespace corvantis {
 
 InformationDialog::InformationDialog(QWidget* parent) : QDialog(parent) {}
 
+QLabel* InformationDialog::AddLabel(QWidget* parent, const char* name, const QString& text,
+                                    const QRect& geometry, bool wordWrap) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(geometry);
+    label->setWordWrap(wordWrap);
+    return label;
+}
+
 void InformationDialog::reject() {
     // Reached when the window is closed by the window manager; QDialog would report 0.
     done(kClosedResult);

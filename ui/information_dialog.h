@@ -4,6 +4,7 @@
 #include <QPointer>
 
 class QKeyEvent;
+class QLabel;
 class QShowEvent;
 
 namespace corvantis {
@@ -33,6 +34,10 @@ public:
     void setVisible(bool visible) override;
 
 protected:
+    // A label laid out at `geometry`, as stored in the dialog's definition.
+    static QLabel* AddLabel(QWidget* parent, const char* name, const QString& text,
+                            const QRect& geometry, bool wordWrap);
+
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
