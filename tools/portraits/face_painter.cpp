@@ -217,7 +217,9 @@ void PaintEars(QPainter& p, const Operative& op, const HeadGeometry& g) {
 void PaintFace(QPainter& p, const Operative& op, const HeadGeometry& g) {
     const QColor skin(op.face.skin);
     QRadialGradient grad(QPointF(g.fx - g.cheek * 0.4, g.eyeY - 10), g.cheek * 2.3);
-    grad.setColorAt(0, Lit(skin, 0.16));
+    // Fair skin takes less of the highlight, or it would burn out to white.
+    const double highlight = 0.16 - 0.1 * skin.lightnessF();
+    grad.setColorAt(0, Lit(skin, highlight));
     grad.setColorAt(0.5, skin);
     grad.setColorAt(1, Shaded(skin, 0.3));
     p.fillPath(g.face, grad);

@@ -27,8 +27,8 @@ QPainterPath CapPath(const HeadGeometry& g, double volume, double hairY, double 
     path.lineTo(cx + g.cheek - 0.3, sideY);
     path.lineTo(cx + g.cheek - 2.8, sideY);
     path.lineTo(cx + g.cheek - 3.4, hairY + temple + 2);
-    path.cubicTo(cx + g.cheek * 0.6, hairY + temple * 0.4, cx + 6, hairY, cx, hairY);
-    path.cubicTo(cx - 6, hairY, cx - g.cheek * 0.6, hairY + temple * 0.4, cx - g.cheek + 3.4,
+    path.cubicTo(cx + g.cheek * 0.62, hairY + temple * 0.75, cx + 6, hairY, cx, hairY);
+    path.cubicTo(cx - 6, hairY, cx - g.cheek * 0.62, hairY + temple * 0.75, cx - g.cheek + 3.4,
                  hairY + temple + 2);
     path.lineTo(cx - g.cheek + 2.8, sideY);
     path.closeSubpath();
@@ -78,6 +78,24 @@ void Stipple(QPainter& p, const QPainterPath& area, const QColor& colour, double
         const QPointF at(box.left() + Hash(seed, i * 2) * box.width(),
                          box.top() + Hash(seed, i * 2 + 1) * box.height());
         p.drawEllipse(at, 0.3, 0.3);
+    }
+    p.restore();
+}
+
+// Long hair: gently waving lines that run down the length of the hair.
+void Flow(QPainter& p, const QPainterPath& area, const QColor& hair, int seed) {
+    p.save();
+    p.setClipPath(area);
+    const QRectF box = area.boundingRect();
+    int i = 0;
+    for (double x = box.left() - 2; x < box.right() + 2; x += 0.8, ++i) {
+        const double wave = (Hash(seed, i) - 0.5) * 3;
+        QPainterPath line(QPointF(x, box.top()));
+        line.cubicTo(x + wave, box.top() + box.height() * 0.35, x - wave,
+                     box.top() + box.height() * 0.7, x + wave * 0.5, box.bottom());
+        const bool light = Hash(seed, i + 100) < 0.4;
+        p.setPen(QPen(WithAlpha(light ? Lit(hair, 0.3) : Shaded(hair, 0.45), 0.3), 0.45));
+        p.drawPath(line);
     }
     p.restore();
 }
@@ -161,7 +179,7 @@ void PaintSideLocks(QPainter& p, const QColor& hair, const HeadGeometry& g, doub
         grad.setColorAt(0, side < 0 ? Lit(hair, 0.18) : hair);
         grad.setColorAt(1, Shaded(hair, side < 0 ? 0.3 : 0.5));
         p.fillPath(lock, grad);
-        Strands(p, lock, hair, g, 90, 6, 0, 40 + side);
+        Flow(p, lock, hair, 40 + side);
     }
 }
 
@@ -198,12 +216,19 @@ QPainterPath BeardPath(const HeadGeometry& g, double length) {
                  cx + g.jaw + 0.5, g.jawY);
     path.cubicTo(cx + g.jaw + (g.cheek - g.jaw) * 0.45 + 0.5, g.jawY - 6, cx + g.cheek + 0.3,
                  sideTop + 8, cx + g.cheek - 0.2, sideTop);
-    path.lineTo(cx + g.cheek - 3.2, sideTop + 0.5);
-    path.cubicTo(cx + g.cheek - 4.5, g.noseY + 1, g.fx + g.mouthHalfW + 3, g.noseY + 1,
-                 g.fx + g.noseHalfW + 0.5, g.noseY + 1.2);
-    path.quadTo(g.fx, g.noseY + 1.9, g.fx - g.noseHalfW - 0.5, g.noseY + 1.2);
-    path.cubicTo(g.fx - g.mouthHalfW - 3, g.noseY + 1, cx - g.cheek + 4.5, g.noseY + 1,
-                 cx - g.cheek + 3.2, sideTop + 0.5);
+    // The cheek line runs from the sideburn down to the corner of the moustache.
+    const double mw = g.mouthHalfW;
+    const double nw = g.noseHalfW;
+    path.lineTo(cx + g.cheek - 3, sideTop + 0.5);
+    path.cubicTo(cx + g.cheek - 3.5, g.noseY + 2, g.fx + mw + 3.5, g.mouthY - 4, g.fx + mw + 1.2,
+                 g.mouthY - 1.5);
+    path.cubicTo(g.fx + mw + 0.5, g.noseY + 2.5, g.fx + nw + 1.5, g.noseY + 1, g.fx + nw * 0.6,
+                 g.noseY + 1.1);
+    path.quadTo(g.fx, g.noseY + 1.9, g.fx - nw * 0.6, g.noseY + 1.1);
+    path.cubicTo(g.fx - nw - 1.5, g.noseY + 1, g.fx - mw - 0.5, g.noseY + 2.5, g.fx - mw - 1.2,
+                 g.mouthY - 1.5);
+    path.cubicTo(g.fx - mw - 3.5, g.mouthY - 4, cx - g.cheek + 3.5, g.noseY + 2, cx - g.cheek + 3,
+                 sideTop + 0.5);
     path.closeSubpath();
     return path;
 }
@@ -275,13 +300,13 @@ void PaintHairBehind(QPainter& p, const Operative& op, const HeadGeometry& g) {
         case HairStyle::Long: {
             const QPainterPath back = LongBackPath(g, g.neckBaseY + 24, 5);
             p.fillPath(back, HairGradient(hair, g, 0.15));
-            Strands(p, back, hair, g, 260, 9, 0, 3);
+            Flow(p, back, Shaded(hair, 0.2), 3);
             break;
         }
         case HairStyle::Bob: {
             const QPainterPath back = LongBackPath(g, g.jawY + 5, 2.5);
             p.fillPath(back, HairGradient(hair, g, 0.2));
-            Strands(p, back, hair, g, 200, 7, 0, 4);
+            Flow(p, back, Shaded(hair, 0.2), 4);
             break;
         }
         case HairStyle::Ponytail: {
@@ -295,7 +320,7 @@ void PaintHairBehind(QPainter& p, const Operative& op, const HeadGeometry& g) {
             grad.setColorAt(0, hair);
             grad.setColorAt(1, Shaded(hair, 0.5));
             p.fillPath(tail, grad);
-            Strands(p, tail, hair, g, 80, 6, 0.2, 5);
+            Flow(p, tail, hair, 5);
             break;
         }
         case HairStyle::Bun: {
@@ -407,9 +432,21 @@ void PaintHair(QPainter& p, const Operative& op, const HeadGeometry& g) {
             break;
         }
         case HairStyle::FlatTop: {
-            const QPainterPath cap = CapPath(g, 3.5, g.hairlineY, 2, sideY, 0.85);
-            p.fillPath(cap, HairGradient(hair, g, 0.22));
-            Strands(p, cap, hair, g, 300, 2.5, 0, 27);
+            // Clipped short at the sides, cut square on top.
+            const QPainterPath sides = CapPath(g, 0.4, g.hairlineY, 2, sideY);
+            p.fillPath(sides, WithAlpha(hair, 0.6));
+            Stipple(p, sides, Shaded(hair, 0.3), 0.5, 700, 27);
+            const double w = g.cheek - 1.5;
+            QPainterPath top(QPointF(g.cx - w, g.hairlineY + 2));
+            top.lineTo(g.cx - w - 0.5, g.top - 1);
+            top.quadTo(g.cx - w - 0.3, g.top - 4.5, g.cx - w + 3, g.top - 4.5);
+            top.lineTo(g.cx + w - 3, g.top - 4.5);
+            top.quadTo(g.cx + w + 0.3, g.top - 4.5, g.cx + w + 0.5, g.top - 1);
+            top.lineTo(g.cx + w, g.hairlineY + 2);
+            top.quadTo(g.cx, g.hairlineY - 2.5, g.cx - w, g.hairlineY + 2);
+            top.closeSubpath();
+            p.fillPath(top, HairGradient(hair, g, 0.3));
+            Strands(p, top, hair, g, 260, 2.2, 0, 28);
             break;
         }
         case HairStyle::Curly:
@@ -430,15 +467,16 @@ void PaintHair(QPainter& p, const Operative& op, const HeadGeometry& g) {
         }
         case HairStyle::Ponytail:
         case HairStyle::Bun: {
-            const QPainterPath cap = CapPath(g, 1.0, g.hairlineY + 0.5, 3, sideY);
+            const QPainterPath cap = CapPath(g, 1.0, g.hairlineY - 0.5, 5.5, sideY);
             p.fillPath(cap, HairGradient(hair, g, 0.32));
             p.save();
             p.setClipPath(cap);
-            for (int i = -7; i <= 7; ++i) {
-                QPainterPath pulled(QPointF(g.cx + i * 2.6, g.hairlineY + 1));
-                pulled.quadTo(g.cx + i * 2.4, g.top + 8, g.cx + 3, g.top - 2);
-                p.setPen(
-                    QPen(WithAlpha((i % 2) ? Lit(hair, 0.35) : Shaded(hair, 0.45), 0.45), 0.45));
+            // Combed back from the hairline towards the tie at the back of the head.
+            for (int i = -18; i <= 18; ++i) {
+                QPainterPath pulled(QPointF(g.cx + i * 1.15, g.hairlineY + 8));
+                pulled.quadTo(g.cx + i * 1.2, g.top + 6, g.cx + 3 + i * 0.3, g.top - 3);
+                const bool light = Hash(52, i) < 0.4;
+                p.setPen(QPen(WithAlpha(light ? Lit(hair, 0.35) : Shaded(hair, 0.45), 0.3), 0.4));
                 p.drawPath(pulled);
             }
             p.restore();

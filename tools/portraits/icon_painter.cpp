@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -36,47 +37,66 @@ void PaintFigure(QPainter& p) {
     const QColor grey(kVgaPalette[kGrey]);
     const QColor black(kVgaPalette[kBlack]);
 
-    // Shoulders and chest in a white smock, lit from the left.
-    QPainterPath body(QPointF(5.5, 32));
-    body.cubicTo(5.5, 24, 7, 19, 11, 16.5);
-    body.lineTo(21, 16.5);
-    body.cubicTo(25, 19, 26.5, 24, 26.5, 32);
+    // Shoulders in a white smock, lit from the left.
+    QPainterPath body(QPointF(3.5, 32));
+    body.cubicTo(3.5, 23, 6, 19.5, 11, 18);
+    body.lineTo(21, 18);
+    body.cubicTo(26, 19.5, 28.5, 23, 28.5, 32);
     body.closeSubpath();
-    QLinearGradient bodyLight(QPointF(7, 18), QPointF(26, 26));
+    QLinearGradient bodyLight(QPointF(5, 19), QPointF(28, 27));
     bodyLight.setColorAt(0, white);
-    bodyLight.setColorAt(0.45, silver);
+    bodyLight.setColorAt(0.5, silver);
     bodyLight.setColorAt(1, grey);
     p.fillPath(body, bodyLight);
 
-    // The hood, with a dark opening round a shadowed face.
-    QPainterPath hood(QPointF(10, 17));
-    hood.cubicTo(9, 12, 10, 4.5, 16, 3.5);
-    hood.cubicTo(22, 4.5, 23, 12, 22, 17);
+    // The hood, outlined so it stands out from the shoulders, round a dark face.
+    QPainterPath hood(QPointF(10.5, 19.5));
+    hood.cubicTo(8.5, 13, 9.5, 3.8, 16, 3.2);
+    hood.cubicTo(22.5, 3.8, 23.5, 13, 21.5, 19.5);
     hood.closeSubpath();
-    QLinearGradient hoodLight(QPointF(10, 5), QPointF(22, 15));
+    QLinearGradient hoodLight(QPointF(10, 5), QPointF(22, 16));
     hoodLight.setColorAt(0, white);
-    hoodLight.setColorAt(0.5, silver);
+    hoodLight.setColorAt(0.55, silver);
     hoodLight.setColorAt(1, grey);
-    p.fillPath(hood, hoodLight);
-    p.fillPath(Ellipse(QPointF(16.4, 11), 3.1, 4.0), black);
-    p.fillPath(Ellipse(QPointF(16.8, 11.8), 1.7, 2.6), grey);
+    p.setPen(QPen(grey, 1.0));
+    p.setBrush(hoodLight);
+    p.drawPath(hood);
+    p.setPen(Qt::NoPen);
+    p.fillPath(Ellipse(QPointF(16.2, 11.2), 3.2, 4.2), black);
+    p.fillPath(Ellipse(QPointF(16.3, 12.0), 2.0, 2.8), grey);
 
-    // Rifle across the chest, muzzle up past the left shoulder.
-    p.setPen(QPen(black, 2.2, Qt::SolidLine, Qt::FlatCap));
-    p.drawLine(QPointF(6, 28), QPointF(22, 17.5));
-    p.setPen(QPen(black, 1.2, Qt::SolidLine, Qt::FlatCap));
-    p.drawLine(QPointF(22, 17.5), QPointF(29.5, 12.5));
-    p.setPen(QPen(grey, 0.9, Qt::SolidLine, Qt::FlatCap));
-    p.drawLine(QPointF(7, 26.2), QPointF(21.5, 16.4));
-    // Magazine.
-    p.setPen(QPen(black, 1.8, Qt::SolidLine, Qt::FlatCap));
-    p.drawLine(QPointF(15, 22.5), QPointF(16.5, 26));
-    // Hands.
+    // Arms reaching to the rifle.
+    for (const auto& arm : {std::pair<QPointF, QPointF>{{6.5, 22}, {11, 26}},
+                            std::pair<QPointF, QPointF>{{25.5, 22}, {21.5, 20}}}) {
+        p.setPen(QPen(grey, 5.2, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(arm.first, arm.second);
+        p.setPen(QPen(arm.first.x() < 16 ? white : silver, 3.6, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(arm.first, arm.second);
+    }
+
+    // Rifle across the chest, muzzle up past the left shoulder: stock, body, magazine, barrel.
+    QPainterPath stock(QPointF(3.2, 28.6));
+    stock.lineTo(7.8, 25.4);
+    stock.lineTo(9.2, 27.6);
+    stock.lineTo(5.0, 30.6);
+    stock.closeSubpath();
+    p.fillPath(stock, black);
+    p.setPen(QPen(black, 2.4, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(QPointF(7, 27), QPointF(23, 16.5));
+    p.setPen(QPen(black, 1.3, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(QPointF(22.5, 16.8), QPointF(30, 11.8));
+    p.setPen(QPen(black, 2.0, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(QPointF(14.6, 22.2), QPointF(16.2, 25.8));
+    p.setPen(QPen(grey, 0.8, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(QPointF(7.5, 25.2), QPointF(22.5, 15.3));
+    p.drawLine(QPointF(23, 15.6), QPointF(29.5, 11.2));
+
+    // Gloved hands on the grip and the handguard.
     p.setPen(Qt::NoPen);
     p.setBrush(white);
-    p.drawEllipse(QPointF(10.5, 24.5), 1.6, 1.5);
+    p.drawEllipse(QPointF(11.3, 26), 1.7, 1.6);
     p.setBrush(silver);
-    p.drawEllipse(QPointF(21, 18.5), 1.6, 1.5);
+    p.drawEllipse(QPointF(20.8, 19.5), 1.7, 1.6);
 }
 
 }  // namespace

@@ -154,9 +154,9 @@ void PaintBeanie(QPainter& p, const QColor& hat, const HeadGeometry& g) {
 void PaintBoonie(QPainter& p, const QColor& hat, const HeadGeometry& g) {
     const double cx = g.cx;
     const double bandY = g.browY - 7;
-    const QPointF brimC(cx, bandY + 0.5);
-    const double brimRx = g.cheek + 11;
-    const double brimRy = 5.5;
+    const QPointF brimC(cx, bandY + 1.5);
+    const double brimRx = g.cheek + 12;
+    const double brimRy = 6.5;
     BrimShadow(p, g, bandY + 2, 12);
     const QPainterPath brim = Ellipse(brimC, brimRx, brimRy);
     QLinearGradient bg(QPointF(cx - brimRx, bandY), QPointF(cx + brimRx, bandY + brimRy));
@@ -172,11 +172,15 @@ void PaintBoonie(QPainter& p, const QColor& hat, const HeadGeometry& g) {
     p.restore();
     p.setPen(QPen(Shaded(hat, 0.6), 0.7));
     p.drawEllipse(brimC, brimRx, brimRy);
-    QPainterPath crown(QPointF(cx - g.cheek - 2, bandY + 1));
-    crown.cubicTo(cx - g.cheek - 2.5, g.top - 2, cx - g.cheek * 0.6, g.top - 5.5, cx, g.top - 5.5);
-    crown.cubicTo(cx + g.cheek * 0.6, g.top - 5.5, cx + g.cheek + 2.5, g.top - 2, cx + g.cheek + 2,
-                  bandY + 1);
-    crown.quadTo(cx, bandY + 3.5, cx - g.cheek - 2, bandY + 1);
+    // A soft crown, flat on top, above the brim.
+    const double w = g.cheek + 1.5;
+    QPainterPath crown(QPointF(cx - w - 0.5, bandY + 1));
+    crown.lineTo(cx - w, g.top + 1);
+    crown.quadTo(cx - w + 0.5, g.top - 4, cx - w + 4, g.top - 4);
+    crown.quadTo(cx, g.top - 5, cx + w - 4, g.top - 4);
+    crown.quadTo(cx + w - 0.5, g.top - 4, cx + w, g.top + 1);
+    crown.lineTo(cx + w + 0.5, bandY + 1);
+    crown.quadTo(cx, bandY + 3.5, cx - w - 0.5, bandY + 1);
     crown.closeSubpath();
     p.fillPath(crown, HatGradient(hat, QPointF(cx - g.cheek, g.top), QPointF(cx + g.cheek, bandY)));
     QPainterPath band(QPointF(cx - g.cheek - 2, bandY - 1.5));
@@ -243,7 +247,8 @@ void PaintHeadset(QPainter& p, const Operative& op, const HeadGeometry& g) {
     }
     const QColor kit(0x2c, 0x2e, 0x30);
     const double cupY = (g.earTop + g.earBottom) / 2;
-    const double over = op.kit.hat == Headwear::None ? 1.8 : 4.5;
+    const bool tall = op.kit.hat != Headwear::None || op.hair.style == HairStyle::FlatTop;
+    const double over = tall ? 4.8 : 1.8;
     QPainterPath arc(QPointF(g.cx - g.cheek - 2.2, cupY - 4));
     arc.cubicTo(g.cx - g.cheek - 3.5, g.top - 1, g.cx - g.cheek * 0.6, g.top - over, g.cx,
                 g.top - over);

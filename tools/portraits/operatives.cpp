@@ -5,8 +5,8 @@
 namespace {
 
 // Skin tones.
-constexpr QRgb kPale = 0xf2d3c0;
-constexpr QRgb kFair = 0xeac1a2;
+constexpr QRgb kPale = 0xecc3a9;
+constexpr QRgb kFair = 0xe6bb9a;
 constexpr QRgb kLight = 0xe0b08e;
 constexpr QRgb kRuddy = 0xe3a78b;
 constexpr QRgb kWarm = 0xd6a47c;
