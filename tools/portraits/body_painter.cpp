@@ -262,6 +262,61 @@ void PaintScarf(QPainter& p, const QColor& scarf, const HeadGeometry& g) {
     }
 }
 
+// A unit patch on the upper arm: a khaki square with a chevron.
+void PaintShoulderPatch(QPainter& p, const HeadGeometry& g) {
+    p.save();
+    p.translate(g.cx - g.shoulderHalfW + 8.5, g.shoulderY + 8);
+    p.rotate(-14);
+    const QRectF r(-4.5, -3.8, 9, 7.6);
+    QLinearGradient grad(r.topLeft(), r.bottomRight());
+    grad.setColorAt(0, QColor(0x80, 0x77, 0x5c));
+    grad.setColorAt(1, QColor(0x4c, 0x46, 0x36));
+    QPainterPath patch;
+    patch.addRoundedRect(r, 1.2, 1.2);
+    p.fillPath(patch, grad);
+    p.setPen(QPen(QColor(0x2a, 0x26, 0x1e), 0.5));
+    p.drawPath(patch);
+    p.setPen(QPen(QColor(0xb8, 0xae, 0x8a, 150), 0.3, Qt::DotLine));
+    p.drawRoundedRect(r.adjusted(0.8, 0.8, -0.8, -0.8), 0.8, 0.8);
+    p.setPen(QPen(QColor(0x26, 0x24, 0x1c), 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    QPainterPath chevron(QPointF(-2.5, -0.8));
+    chevron.lineTo(0, 1.6);
+    chevron.lineTo(2.5, -0.8);
+    p.drawPath(chevron);
+    p.restore();
+}
+
+// Flapped pockets on the chest of a jacket or shirt.
+void PaintChestPockets(QPainter& p, const QColor& cloth, const HeadGeometry& g) {
+    for (int side : {-1, 1}) {
+        const double s = side;
+        const double inner = g.cx + s * 5.5;
+        const double outer = g.cx + s * 18;
+        const double top = g.neckBaseY + 15;
+        QPainterPath pocket(QPointF(inner, top));
+        pocket.lineTo(inner, top + 13);
+        pocket.lineTo(outer, top + 13.5);
+        pocket.lineTo(outer, top);
+        p.setPen(QPen(WithAlpha(Shaded(cloth, 0.8), 0.7), 0.5));
+        p.drawPath(pocket);
+        QPainterPath flap(QPointF(inner - s * 0.5, top - 0.5));
+        flap.lineTo(outer + s * 0.5, top - 0.5);
+        flap.lineTo(outer + s * 0.5, top + 4);
+        flap.quadTo((inner + outer) / 2, top + 5.5, inner - s * 0.5, top + 4);
+        flap.closeSubpath();
+        p.fillPath(flap, side < 0 ? Lit(cloth, 0.12) : Shaded(cloth, 0.1));
+        p.drawPath(flap);
+        QPainterPath shadow(QPointF(outer, top + 4.6));
+        shadow.quadTo((inner + outer) / 2, top + 6.3, inner, top + 4.6);
+        p.setPen(QPen(WithAlpha(Shaded(cloth, 0.9), 0.5), 0.8));
+        p.drawPath(shadow);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Shaded(cloth, 0.45));
+        p.drawEllipse(QPointF((inner + outer) / 2, top + 3.6), 0.8, 0.8);
+        p.setBrush(Qt::NoBrush);
+    }
+}
+
 }  // namespace
 
 void PaintBackground(QPainter& p, const Operative& op) {
@@ -364,6 +419,12 @@ void PaintCollar(QPainter& p, const Operative& op, const HeadGeometry& g) {
         case Collar::Scarf:
             PaintScarf(p, QColor(op.kit.hatColour), g);
             break;
+    }
+    if (op.marks & ChestPockets) {
+        PaintChestPockets(p, cloth, g);
+    }
+    if (op.marks & ShoulderPatch) {
+        PaintShoulderPatch(p, g);
     }
     // The vest goes over whatever is worn beneath it.
     if (op.kit.vest != 0) {

@@ -34,8 +34,15 @@ enum class Headwear { None, Cap, Beret, Beanie, Boonie, Headband };
 
 enum class Collar { Jacket, Tee, Turtleneck, Shirt, Scarf, Fleece };
 
-// Small marks that make a face memorable.
-enum Mark { NoMarks = 0, Freckles = 1, Scar = 2, Glasses = 4 };
+// Small details that make an operative memorable.
+enum Mark {
+    NoMarks = 0,
+    Freckles = 1,
+    Scar = 2,
+    Glasses = 4,
+    ShoulderPatch = 8,  // a unit patch on the upper arm
+    ChestPockets = 16,  // flapped pockets on a jacket without a vest
+};
 
 struct FaceLook {
     QRgb skin;
