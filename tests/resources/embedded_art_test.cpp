@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 
 namespace {
 
@@ -64,6 +65,29 @@ TEST(EmbeddedArt, PortraitSetIs31OpaquePicturesOf97By145) {
     EXPECT_FALSE(QFile::exists(PortraitPath(31)));
 }
 
+namespace {
+
+// Share of the head and face, where people are told apart, in which two portraits clearly differ
+// in colour.
+double DifferingShareOfHead(const QImage& a, const QImage& b) {
+    const QRect head(24, 22, 49, 70);
+    int differing = 0;
+    for (int y = head.top(); y <= head.bottom(); ++y) {
+        for (int x = head.left(); x <= head.right(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            if (std::abs(qRed(p) - qRed(q)) > 24 || std::abs(qGreen(p) - qGreen(q)) > 24 ||
+                std::abs(qBlue(p) - qBlue(q)) > 24) {
+                ++differing;
+            }
+        }
+    }
+    return double(differing) / (head.width() * head.height());
+}
+
+}  // namespace
+
+// Not merely different bytes: every two portraits differ over a good part of the head, so no
+// operative is a copy of another on a new backdrop or in other clothes.
 TEST(EmbeddedArt, NoTwoPortraitsAreAlike) {
     QList<QImage> portraits;
     for (int i = 0; i < 31; ++i) {
@@ -72,6 +96,8 @@ TEST(EmbeddedArt, NoTwoPortraitsAreAlike) {
     for (int a = 0; a < 31; ++a) {
         for (int b = a + 1; b < 31; ++b) {
             EXPECT_NE(portraits[a], portraits[b]) << "portraits " << a << " and " << b;
+            EXPECT_GT(DifferingShareOfHead(portraits[a], portraits[b]), 0.15)
+                << "portraits " << a << " and " << b;
         }
     }
 }

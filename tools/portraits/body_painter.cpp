@@ -388,10 +388,14 @@ void PaintNeck(QPainter& p, const Operative& op, const HeadGeometry& g) {
             muscle.quadTo(g.cx + side * 4, g.neckBaseY - 4, g.cx + side * 2.2, g.neckBaseY + 2);
             p.drawPath(muscle);
         }
-        QRadialGradient apple(QPointF(g.cx - 0.3, g.chinY + 7.5), 2.2);
-        apple.setColorAt(0, WithAlpha(Lit(skin, 0.2), 0.5));
+        QRadialGradient apple(QPointF(0, 0), 2.2);
+        apple.setColorAt(0, WithAlpha(Lit(skin, 0.2), 0.28));
         apple.setColorAt(1, WithAlpha(Lit(skin, 0.2), 0));
-        p.fillRect(QRectF(g.cx - 3, g.chinY + 5, 6, 6), apple);
+        p.save();
+        p.translate(g.cx - 0.3, g.chinY + 7.5);
+        p.scale(0.6, 1.2);
+        p.fillRect(QRectF(-3, -3, 6, 6), apple);
+        p.restore();
     }
     p.restore();
 }

@@ -126,7 +126,7 @@ const std::array<Operative, kPortraitCount> kOperatives = {{
                     {H::Undercut, kDarkHair, F::FullBeard, 0, 2.1, 0.6},
                     {C::Tee, kBlackCloth, W::Headband, kOliveHat, false, kVestGreen}, NoMarks, kMoss},
     /* 15 */ {S::Man, {kFair, 19.5, 15, 6, 30, kBlue, 1.1, 0.95, 0.95, E::Smile, 1, 0},
-                    {H::SidePart, kAuburn, F::None, 0, 1.4, -0.2},
+                    {H::Curly, kAuburn, F::None, 0, 1.4, -0.2},
                     {C::Tee, kCharcoal, W::None, 0, false, 0}, Freckles, kNight},
     /* 16 */ {S::Man, {kDarkBrown, 21, 17, 8, 32, kDarkEye, 0.95, 1.2, 1.1, E::Neutral, 0.5, 2},
                     {H::Buzz, kWhite, F::Goatee, 0, 1.5, 0.1},
