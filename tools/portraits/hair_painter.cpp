@@ -424,8 +424,9 @@ void PaintHair(QPainter& p, const Operative& op, const HeadGeometry& g) {
                 QPainterPath comb(QPointF(x, g.hairlineY + 1));
                 comb.quadTo(x + i * 0.35, g.top + 6, g.cx + i * 0.9, g.top - 4);
                 const bool light = Hash(51, i) < 0.4;
-                p.setPen(QPen(
-                    WithAlpha(light ? Lit(hair, 0.4) : Shaded(hair, 0.5), light ? 0.3 : 0.4), 0.4));
+                p.setPen(
+                    QPen(WithAlpha(light ? Lit(hair, 0.4) : Shaded(hair, 0.5), light ? 0.2 : 0.25),
+                         0.4));
                 p.drawPath(comb);
             }
             p.restore();
@@ -436,12 +437,13 @@ void PaintHair(QPainter& p, const Operative& op, const HeadGeometry& g) {
             const QPainterPath sides = CapPath(g, 0.4, g.hairlineY, 2, sideY);
             p.fillPath(sides, WithAlpha(hair, 0.6));
             Stipple(p, sides, Shaded(hair, 0.3), 0.5, 700, 27);
-            const double w = g.cheek - 1.5;
+            const double w = g.cheek - 2;
+            const double flat = g.top - 2.6;
             QPainterPath top(QPointF(g.cx - w, g.hairlineY + 2));
-            top.lineTo(g.cx - w - 0.5, g.top - 1);
-            top.quadTo(g.cx - w - 0.3, g.top - 4.5, g.cx - w + 3, g.top - 4.5);
-            top.lineTo(g.cx + w - 3, g.top - 4.5);
-            top.quadTo(g.cx + w + 0.3, g.top - 4.5, g.cx + w + 0.5, g.top - 1);
+            top.lineTo(g.cx - w - 0.3, flat + 4);
+            top.quadTo(g.cx - w, flat, g.cx - w + 5, flat);
+            top.lineTo(g.cx + w - 5, flat);
+            top.quadTo(g.cx + w, flat, g.cx + w + 0.3, flat + 4);
             top.lineTo(g.cx + w, g.hairlineY + 2);
             top.quadTo(g.cx, g.hairlineY - 2.5, g.cx - w, g.hairlineY + 2);
             top.closeSubpath();

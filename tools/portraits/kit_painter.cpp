@@ -247,8 +247,9 @@ void PaintHeadset(QPainter& p, const Operative& op, const HeadGeometry& g) {
     }
     const QColor kit(0x2c, 0x2e, 0x30);
     const double cupY = (g.earTop + g.earBottom) / 2;
-    const bool tall = op.kit.hat != Headwear::None || op.hair.style == HairStyle::FlatTop;
-    const double over = tall ? 4.8 : 1.8;
+    const double over = op.kit.hat != Headwear::None          ? 4.8
+                        : op.hair.style == HairStyle::FlatTop ? 3.2
+                                                              : 1.8;
     QPainterPath arc(QPointF(g.cx - g.cheek - 2.2, cupY - 4));
     arc.cubicTo(g.cx - g.cheek - 3.5, g.top - 1, g.cx - g.cheek * 0.6, g.top - over, g.cx,
                 g.top - over);
