@@ -347,7 +347,6 @@ void PaintHair(QPainter& p, const Operative& op, const HeadGeometry& g) {
     const QColor hair(op.hair.colour);
     const QColor skin(op.face.skin);
     const double sideY = g.earTop + 0.5;
-    // Under a hat only the sideburns and the edge of the hair show; the hat covers the rest.
     switch (op.hair.style) {
         case HairStyle::Bald:
         case HairStyle::Shaved:
