@@ -5,6 +5,7 @@
 
 #include "application_title.h"
 #include "application_windows.h"
+#include "embedded_art.h"
 #include "exception_display.h"
 #include "guarded_application.h"
 
@@ -15,7 +16,9 @@ int RunApplication(int argc, char** argv) {
     // The application name is the task bar's name for the program (the window class on X11). The
     // display name stays unset: xcb would append it to every window caption.
     QCoreApplication::setApplicationName(QString::fromLatin1(kApplicationTitle));
-    QApplication::setWindowIcon(QIcon(":/icon/corvantis.png"));
+    QApplication::setWindowIcon(QIcon(IconResourcePath()));
+    // Lets Wayland desktops match the windows to the installed .desktop entry and its icon.
+    QGuiApplication::setDesktopFileName("corvantis-character-creator");
     StartAndRun([] { return std::make_unique<ApplicationWindows>(); });
     // The program keeps nothing and reports nothing through its exit code.
     return 0;

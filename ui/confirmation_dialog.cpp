@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "embedded_art.h"
 #include "pixel_fonts.h"
 
 namespace corvantis {
@@ -15,7 +16,7 @@ TForm2::TForm2(QWidget* parent) : InformationDialog(parent) {
     // layout, so they keep their places at any size and a smaller window simply cuts them off.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
-    setWindowIcon(QIcon(":/icon/corvantis.png"));
+    setWindowIcon(QIcon(IconResourcePath()));
     resize(467, 369);
     setFont(PixelFont("Verdana", 13));
     QPalette blackText = palette();

@@ -10,6 +10,7 @@
 
 #include "qt_test_printers.h"
 
+#include "embedded_art.h"
 #include "modal_test_support.h"
 
 namespace corvantis {
@@ -30,6 +31,10 @@ TEST(ConfirmationDialog, IsAnOrdinaryResizableWindow) {
     }
     // Its own copy of the program icon.
     EXPECT_TRUE(form2.testAttribute(Qt::WA_SetWindowIcon));
+    const QImage icon = form2.windowIcon().pixmap(32, 32).toImage();
+    ASSERT_FALSE(icon.isNull());
+    EXPECT_EQ(icon.convertToFormat(QImage::Format_ARGB32),
+              QImage(IconResourcePath()).convertToFormat(QImage::Format_ARGB32));
 }
 
 TEST(ConfirmationDialog, UsesVerdanaAtThirteenPixelsInBlack) {
