@@ -1,8 +1,12 @@
 #include "portrait_selection.h"
 
-// Placeholder until the selection rule lands.
 namespace corvantis {
 
-int PortraitSelection::Step(UpDownButton, int) { return m_picIndex; }
+int PortraitSelection::Step(UpDownButton button, int count) {
+    // Stepping back adds count - 1 rather than subtracting 1, so the remainder is never negative.
+    m_picIndex += button == UpDownButton::Previous ? count - 1 : 1;
+    m_picIndex %= count;
+    return m_picIndex;
+}
 
 }  // namespace corvantis

@@ -9,9 +9,9 @@ namespace corvantis {
 
 // What the window must show after a skill's bar moved.
 struct SkillChange {
-    int position = kStartSkill;   // where the bar must stand
-    std::string valueLabel;       // the skill's value label text
-    std::string remainingLabel;   // the remaining-points label (`spr`) text
+    int position = kStartSkill;  // where the bar must stand
+    std::string valueLabel;      // the skill's value label text
+    std::string remainingLabel;  // the remaining-points label (`spr`) text
 };
 
 // The ten skills share 840 points. Each bar change is charged to (or refunded from) the remaining
