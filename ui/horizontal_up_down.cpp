@@ -1,5 +1,6 @@
 #include "horizontal_up_down.h"
 
+#include <QHBoxLayout>
 #include <QToolButton>
 
 namespace corvantis {
@@ -12,6 +13,7 @@ QToolButton* CreateArrowButton(Qt::ArrowType arrow, const char* name, QWidget* p
     button->setArrowType(arrow);
     button->setAutoRepeat(true);
     button->setFocusPolicy(Qt::NoFocus);
+    button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     return button;
 }
 
@@ -25,14 +27,13 @@ HorizontalUpDown::HorizontalUpDown(int minimum, int maximum, int position, QWidg
       m_previous(CreateArrowButton(Qt::LeftArrow, "previousArrow", this)),
       m_next(CreateArrowButton(Qt::RightArrow, "nextArrow", this)) {
     setFocusPolicy(Qt::NoFocus);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_previous);
+    layout->addWidget(m_next);
     connect(m_previous, &QToolButton::clicked, this, [this] { StepBy(-1); });
     connect(m_next, &QToolButton::clicked, this, [this] { StepBy(1); });
-}
-
-void HorizontalUpDown::resizeEvent(QResizeEvent*) {
-    const int half = width() / 2;
-    m_previous->setGeometry(0, 0, half, height());
-    m_next->setGeometry(half, 0, width() - half, height());
 }
 
 void HorizontalUpDown::StepBy(int step) {

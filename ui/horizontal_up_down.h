@@ -23,9 +23,6 @@ public:
 signals:
     void Clicked(corvantis::UpDownButton button);
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     void StepBy(int step);
 
