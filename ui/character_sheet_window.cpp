@@ -256,14 +256,11 @@ void TForm1::BuildSkillRows(QWidget* sheet) {
 }
 
 void TForm1::SetTabOrder() {
+    // The Female button closes the chain: it is the pair's stop only while it is selected.
     std::vector<QWidget*> order{m_firstName, m_lastName, m_nationality, m_male,      m_idFirst,
                                 m_idSecond,  m_hair,     m_eyes,        m_specialty, m_history};
     for (const SkillRow& row : m_skills) order.push_back(row.bar);
-    for (QWidget* widget : {static_cast<QWidget*>(m_height), static_cast<QWidget*>(m_weight),
-                            static_cast<QWidget*>(m_month), static_cast<QWidget*>(m_day),
-                            static_cast<QWidget*>(m_year), static_cast<QWidget*>(m_create),
-                            static_cast<QWidget*>(m_female)})
-        order.push_back(widget);
+    order.insert(order.end(), {m_height, m_weight, m_month, m_day, m_year, m_create, m_female});
     for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 

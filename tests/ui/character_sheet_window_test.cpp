@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -224,6 +225,7 @@ void DragThumb(QScrollBar* bar, int dx) {
 TEST_F(CharacterSheetWindow, StartsWithTheSheetAsTheGameExpects) {
     EXPECT_EQ(m_window->objectName(), "Form1");
     EXPECT_EQ(m_window->windowTitle(), "Corvantis Character Creator");
+    EXPECT_FALSE(m_window->windowIcon().isNull());
     EXPECT_EQ(Text("spr"), "340");
     for (int skill = 0; skill < kSkillCount; ++skill) {
         EXPECT_EQ(SkillLabel(skill), "50");
@@ -323,12 +325,14 @@ TEST_F(CharacterSheetWindow, ControlsStandWhereTheSheetPutsThemEvenWhenResized) 
             QWidget* widget = Find<QWidget>(control.name);
             EXPECT_EQ(widget->geometry(), control.geometry) << control.name;
             EXPECT_EQ(widget->font().pixelSize(), control.fontPixels) << control.name;
+            EXPECT_EQ(QFontInfo(widget->font()).pixelSize(), control.fontPixels) << control.name;
         }
         for (const auto& label : labels) {
             QLabel* widget = Find<QLabel>(label.name);
             EXPECT_EQ(widget->pos(), label.position) << label.name;
             EXPECT_EQ(widget->text(), label.caption) << label.name;
-            EXPECT_EQ(widget->font().pixelSize(), label.fontPixels) << label.name;
+            EXPECT_EQ(QFontInfo(widget->font()).pixelSize(), label.fontPixels) << label.name;
+            EXPECT_EQ(QFontInfo(widget->font()).styleHint(), QFont::SansSerif) << label.name;
             EXPECT_GE(widget->width(), widget->sizeHint().width()) << label.name;
         }
         EXPECT_TRUE(Find<QLabel>("Label36")->font().bold());
