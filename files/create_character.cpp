@@ -1,7 +1,40 @@
 #include "create_character.h"
 
-// Placeholder until the character files land.
+#include <QStringList>
+
+#include "actor_file.h"
+#include "biography_file.h"
+#include "game_paths.h"
+#include "head_model.h"
+#include "last_name_check.h"
+#include "number_reading.h"
+#include "profile_file.h"
+#include "text_line_writer.h"
+#include "windows1252.h"
+
 namespace corvantis {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Resolves the file's place under the game folder and replaces it with `bytes`.
+FileOutcome SaveGameFile(GameFile file, const fs::path& gameFolder, const QStringList& components,
+                         const std::string& bytes, const SaveOptions& options) {
+    const GamePath where = ResolveGamePath(gameFolder, components);
+    FileOutcome outcome{file, where.path, false, {}};
+    if (!where.missingFolder.isEmpty()) {
+        outcome.reason = "the folder " + where.missingFolder.toStdString() +
+                         " does not exist (is the program running in the game's folder?)";
+        return outcome;
+    }
+    const SaveOutcome saved = SaveFileAtomically(where.path, bytes, options);
+    outcome.written = saved.written;
+    outcome.reason = saved.reason;
+    return outcome;
+}
+
+}  // namespace
 
 bool CreateCharacterResult::AllWritten() const {
     if (!refusal.empty()) return false;
@@ -10,8 +43,77 @@ bool CreateCharacterResult::AllWritten() const {
     return !files.empty();
 }
 
-CreateCharacterResult CreateCharacterFiles(const SheetValues&, const std::filesystem::path&) {
-    return {"Not built yet.", {}};
+std::string_view GameFileDescription(GameFile file) {
+    switch (file) {
+        case GameFile::Actor:
+            return "actor file";
+        case GameFile::Biography:
+            return "biography";
+        case GameFile::Profile:
+            return "profile";
+    }
+    return "file";
+}
+
+CreateCharacterResult CreateCharacterFiles(const SheetValues& sheet, const fs::path& gameFolder) {
+    return CreateCharacterFiles(sheet, gameFolder, SaveOptions{});
+}
+
+CreateCharacterResult CreateCharacterFiles(const SheetValues& sheet, const fs::path& gameFolder,
+                                           const SaveOptions& options) {
+    CreateCharacterResult result;
+    // The last name is part of every path: check it before anything is written.
+    result.refusal = CheckLastName(sheet.lastName);
+    if (!result.refusal.empty()) return result;
+
+    const float weightKg = PoundsToKilograms(ReadNumber(sheet.weight));
+    const float heightCm = FeetToCentimetres(ReadNumber(sheet.height));
+    const HeadModel head = LookUpHeadModel(sheet.picIndex, sheet.female);
+    const QString lastName = DecodeWindows1252(sheet.lastName);
+    const QString data = QStringLiteral("data");
+    const QString english = QStringLiteral("english");
+
+    // Each file is complete on disk before the next one is begun.
+    {
+        TextLineWriter writer;
+        WriteActorFile(writer, sheet, head);
+        result.files.push_back(SaveGameFile(GameFile::Actor, gameFolder,
+                                            {data, QStringLiteral("actor"), lastName + ".act"},
+                                            writer.Bytes(), options));
+    }
+    {
+        TextLineWriter writer;
+        WriteBiographyFile(writer, sheet.lastName, sheet.firstName, sheet.history);
+        result.files.push_back(SaveGameFile(
+            GameFile::Biography, gameFolder,
+            {data, QStringLiteral("text"), QStringLiteral("bios"), english, lastName + ".bio"},
+            writer.Bytes(), options));
+    }
+    {
+        TextLineWriter writer;
+        WriteProfileFile(writer, sheet, heightCm, weightKg);
+        result.files.push_back(SaveGameFile(
+            GameFile::Profile, gameFolder,
+            {data, QStringLiteral("text"), QStringLiteral("profile"), english, lastName + ".prf"},
+            writer.Bytes(), options));
+    }
+    return result;
+}
+
+std::string DescribeProblems(const CreateCharacterResult& result, const fs::path& gameFolder) {
+    if (!result.refusal.empty()) return result.refusal;
+    std::string text;
+    for (const FileOutcome& f : result.files) {
+        if (f.written) continue;
+        if (!text.empty()) text += '\n';
+        const fs::path relative =
+            gameFolder.empty() ? f.path : f.path.lexically_relative(gameFolder);
+        const QString shown = ToQString(relative.generic_string());
+        text += "The ";
+        text += GameFileDescription(f.file);
+        text += " " + shown.toStdString() + " was not written: " + f.reason + ".";
+    }
+    return text;
 }
 
 }  // namespace corvantis

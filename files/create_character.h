@@ -2,8 +2,10 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "atomic_file_save.h"
 #include "sheet_values.h"
 
 namespace corvantis {
@@ -15,8 +17,11 @@ struct FileOutcome {
     GameFile file = GameFile::Actor;
     std::filesystem::path path;  // where it was (or would have been) written
     bool written = false;
-    std::string reason;          // why not, in words a player understands; empty when written
+    std::string reason;  // why not, in words a player understands; empty when written
 };
+
+// "actor file", "biography", "profile": how a player calls each file.
+std::string_view GameFileDescription(GameFile file);
 
 struct CreateCharacterResult {
     // Non-empty when the last name cannot be used as a file name; then nothing was written and
@@ -32,5 +37,15 @@ struct CreateCharacterResult {
 // installation folder), in that order, each complete before the next is begun.
 CreateCharacterResult CreateCharacterFiles(const SheetValues& sheet,
                                            const std::filesystem::path& gameFolder);
+// The same, with the disk's behaviour adjustable for tests (see SaveOptions).
+CreateCharacterResult CreateCharacterFiles(const SheetValues& sheet,
+                                           const std::filesystem::path& gameFolder,
+                                           const SaveOptions& options);
+
+// What went wrong, one sentence per file that was not written (or the refusal of the last name),
+// ready to show to the player; empty when all three files were written. Paths are given
+// relative to `gameFolder`. Texts are UTF-8.
+std::string DescribeProblems(const CreateCharacterResult& result,
+                             const std::filesystem::path& gameFolder);
 
 }  // namespace corvantis

@@ -1,0 +1,140 @@
+// Create Character against its floor: the same three files written with the same durability
+// (temporary file beside the target, data flushed to disk, rename over the target) by plain
+// POSIX calls. The ratio counter of CreateCharacterVsFloor should stay at or below 1.5.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QTemporaryDir>
+#include <array>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "actor_file.h"
+#include "biography_file.h"
+#include "create_character.h"
+#include "head_model.h"
+#include "number_reading.h"
+#include "profile_file.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using corvantis::SheetValues;
+using corvantis::TextLineWriter;
+
+SheetValues WorkedExample() {
+    SheetValues sheet;
+    sheet.firstName = "John";
+    sheet.lastName = "Smith";
+    sheet.nationality = "American";
+    sheet.picIndex = 4;
+    sheet.skills = {"60", "55", "50", "70", "40", "30", "45", "65", "35", "50"};
+    sheet.history = "Born in Ohio.\r\nJoined in 1990.";
+    sheet.specialty = "Assault";
+    sheet.birthDay = "14";
+    sheet.birthMonth = "Mar";
+    sheet.birthYear = "67";
+    sheet.height = "6";
+    sheet.weight = "180";
+    sheet.hair = "Brown";
+    sheet.eyes = "Blue";
+    return sheet;
+}
+
+class GameFolder {
+public:
+    GameFolder() {
+        for (const char* folder :
+             {"data/actor", "data/text/bios/english", "data/text/profile/english"})
+            fs::create_directories(Root() / folder);
+    }
+    fs::path Root() const { return m_dir.path().toStdString(); }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+struct FloorFile {
+    std::string target;
+    std::string temporary;
+    std::string bytes;
+};
+
+// The three files as the program would write them, to be written by plain system calls.
+std::array<FloorFile, 3> FloorFiles(const fs::path& root) {
+    const SheetValues sheet = WorkedExample();
+    TextLineWriter actor, biography, profile;
+    corvantis::WriteActorFile(actor, sheet, corvantis::LookUpHeadModel(sheet.picIndex, false));
+    corvantis::WriteBiographyFile(biography, sheet.lastName, sheet.firstName, sheet.history);
+    corvantis::WriteProfileFile(profile, sheet,
+                                corvantis::FeetToCentimetres(corvantis::ReadNumber(sheet.height)),
+                                corvantis::PoundsToKilograms(corvantis::ReadNumber(sheet.weight)));
+    const auto file = [&](const char* path, const TextLineWriter& writer) {
+        const std::string target = (root / path).string();
+        return FloorFile{target, target + ".tmp", writer.Bytes()};
+    };
+    return {file("data/actor/Smith.act", actor),
+            file("data/text/bios/english/Smith.bio", biography),
+            file("data/text/profile/english/Smith.prf", profile)};
+}
+
+void WriteFloor(const std::array<FloorFile, 3>& files) {
+    for (const FloorFile& f : files) {
+        const int fd = ::open(f.temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        if (fd < 0 ||
+            ::write(fd, f.bytes.data(), f.bytes.size()) != static_cast<ssize_t>(f.bytes.size()) ||
+            ::fdatasync(fd) != 0 || ::close(fd) != 0 ||
+            ::rename(f.temporary.c_str(), f.target.c_str()) != 0)
+            std::abort();
+    }
+}
+
+void RunProgram(const SheetValues& sheet, const fs::path& root) {
+    if (!corvantis::CreateCharacterFiles(sheet, root).AllWritten()) std::abort();
+}
+
+void CreateCharacterFiles(benchmark::State& state) {
+    const GameFolder game;
+    const SheetValues sheet = WorkedExample();
+    for (auto _ : state) RunProgram(sheet, game.Root());
+}
+BENCHMARK(CreateCharacterFiles)->Unit(benchmark::kMicrosecond);
+
+void PosixFloor(benchmark::State& state) {
+    const GameFolder game;
+    const auto files = FloorFiles(game.Root());
+    for (auto _ : state) WriteFloor(files);
+}
+BENCHMARK(PosixFloor)->Unit(benchmark::kMicrosecond);
+
+// Both in turn in every iteration, so that the machine's changing load falls on both alike.
+void CreateCharacterVsFloor(benchmark::State& state) {
+    const GameFolder programGame, floorGame;
+    const SheetValues sheet = WorkedExample();
+    const auto files = FloorFiles(floorGame.Root());
+    using Clock = std::chrono::steady_clock;
+    Clock::duration program{}, floor{};
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        RunProgram(sheet, programGame.Root());
+        const auto middle = Clock::now();
+        WriteFloor(files);
+        const auto end = Clock::now();
+        program += middle - start;
+        floor += end - middle;
+        state.SetIterationTime(std::chrono::duration<double>(middle - start).count());
+    }
+    state.counters["floor_us"] =
+        benchmark::Counter(std::chrono::duration<double, std::micro>(floor).count(),
+                           benchmark::Counter::kAvgIterations);
+    state.counters["ratio"] =
+        static_cast<double>(program.count()) / static_cast<double>(floor.count());
+}
+BENCHMARK(CreateCharacterVsFloor)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace corvantis {
+
+struct SaveOutcome {
+    bool written = false;
+    std::string reason;  // why not, in words a player understands; empty when written
+};
+
+struct SaveOptions {
+    // Behaves as if the disk accepted only this many bytes of the new content and then refused
+    // (a full disk). Lets tests prove the earlier file survives a refused write.
+    std::optional<std::size_t> diskRefusesAfterBytes;
+};
+
+// Replaces the file at `target` with `bytes` in one step: the bytes go to a temporary file beside
+// it, reach the disk, and only then take the target's name. On any failure the earlier file of
+// that name stays as it was and no temporary file remains. An existing read-only file is left
+// alone. A new file is readable and writable by its owner only; a replaced file keeps its
+// permissions.
+SaveOutcome SaveFileAtomically(const std::filesystem::path& target, std::string_view bytes,
+                               const SaveOptions& options = {});
+
+}  // namespace corvantis

@@ -1,0 +1,175 @@
+#include "create_character.h"
+
+#include <gtest/gtest.h>
+
+#include "temp_game_folder.h"
+#include "worked_example.h"
+
+namespace corvantis {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::JohnSmith;
+using testing::ListFiles;
+using testing::ReadBytes;
+using testing::TempGameFolder;
+using testing::WriteBytes;
+
+const char* const kActor = "data/actor/Smith.act";
+const char* const kBio = "data/text/bios/english/Smith.bio";
+const char* const kProfile = "data/text/profile/english/Smith.prf";
+
+SheetValues WorkedSheet() {
+    SheetValues sheet = JohnSmith();
+    sheet.nationality = "American";
+    sheet.specialty = "Assault";
+    sheet.birthDay = "14";
+    sheet.birthMonth = "Mar";
+    sheet.birthYear = "67";
+    sheet.height = "6";
+    sheet.weight = "180";
+    sheet.hair = "Brown";
+    sheet.eyes = "Blue";
+    return sheet;
+}
+
+TEST(CreateCharacterFiles, WritesTheThreeFilesInOrder) {
+    TempGameFolder game;
+    const CreateCharacterResult result = CreateCharacterFiles(WorkedSheet(), game.root());
+    ASSERT_TRUE(result.AllWritten()) << DescribeProblems(result, game.root());
+    ASSERT_EQ(result.files.size(), 3u);
+    EXPECT_EQ(result.files[0].file, GameFile::Actor);
+    EXPECT_EQ(result.files[0].path, game.root() / kActor);
+    EXPECT_EQ(result.files[1].file, GameFile::Biography);
+    EXPECT_EQ(result.files[1].path, game.root() / kBio);
+    EXPECT_EQ(result.files[2].file, GameFile::Profile);
+    EXPECT_EQ(result.files[2].path, game.root() / kProfile);
+    EXPECT_EQ(ReadBytes(game.root() / kActor).size(), 998u);  // the worked example, American
+    EXPECT_EQ(ReadBytes(game.root() / kBio),
+              "Smith, John\r\n\r\nBorn in Ohio.\r\nJoined in 1990.\r\n");
+    const std::string profile = ReadBytes(game.root() / kProfile);
+    EXPECT_EQ(profile.size(), 195u);
+    EXPECT_NE(profile.find("\"183 cm\"\t\t// Height\r\n\"81 kg\""), std::string::npos);
+    EXPECT_EQ(DescribeProblems(result, game.root()), "");
+}
+
+TEST(CreateCharacterFiles, WritesTheStartingSheetUnderEmptyNames) {
+    TempGameFolder game;
+    ASSERT_TRUE(CreateCharacterFiles(SheetValues{}, game.root()).AllWritten());
+    EXPECT_EQ(ReadBytes(game.root() / "data/actor/.act").size(), 989u);
+    EXPECT_EQ(ReadBytes(game.root() / "data/text/bios/english/.bio"), ", \r\n\r\n\r\n");
+    EXPECT_EQ(ReadBytes(game.root() / "data/text/profile/english/.prf").size(), 161u);
+}
+
+TEST(CreateCharacterFiles, GivesByteIdenticalFilesOnASecondRun) {
+    TempGameFolder game;
+    ASSERT_TRUE(CreateCharacterFiles(WorkedSheet(), game.root()).AllWritten());
+    const std::string actor = ReadBytes(game.root() / kActor);
+    const std::string bio = ReadBytes(game.root() / kBio);
+    const std::string profile = ReadBytes(game.root() / kProfile);
+    ASSERT_TRUE(CreateCharacterFiles(WorkedSheet(), game.root()).AllWritten());
+    EXPECT_EQ(ReadBytes(game.root() / kActor), actor);
+    EXPECT_EQ(ReadBytes(game.root() / kBio), bio);
+    EXPECT_EQ(ReadBytes(game.root() / kProfile), profile);
+    EXPECT_EQ(ListFiles(game.root()), (std::vector<std::string>{kActor, kBio, kProfile}));
+}
+
+TEST(CreateCharacterFiles, WritesTheOtherFilesWhenAFolderIsMissing) {
+    TempGameFolder game;
+    fs::remove_all(game.root() / "data/text/bios");
+    const CreateCharacterResult result = CreateCharacterFiles(WorkedSheet(), game.root());
+    EXPECT_FALSE(result.AllWritten());
+    ASSERT_EQ(result.files.size(), 3u);
+    EXPECT_TRUE(result.files[0].written);
+    EXPECT_FALSE(result.files[1].written);
+    EXPECT_NE(result.files[1].reason.find("data/text/bios does not exist"), std::string::npos)
+        << result.files[1].reason;
+    EXPECT_TRUE(result.files[2].written);
+    EXPECT_EQ(ListFiles(game.root()), (std::vector<std::string>{kActor, kProfile}));
+    EXPECT_NE(DescribeProblems(result, game.root())
+                  .find("The biography " + std::string(kBio) + " was not written"),
+              std::string::npos);
+}
+
+TEST(CreateCharacterFiles, LeavesAReadOnlyFileAndReportsIt) {
+    TempGameFolder game;
+    WriteBytes(game.root() / kActor, "old actor");
+    fs::permissions(game.root() / kActor, fs::perms::owner_read);
+    const CreateCharacterResult result = CreateCharacterFiles(WorkedSheet(), game.root());
+    EXPECT_FALSE(result.files[0].written);
+    EXPECT_NE(result.files[0].reason.find("read-only"), std::string::npos);
+    EXPECT_EQ(ReadBytes(game.root() / kActor), "old actor");
+    EXPECT_TRUE(result.files[1].written);
+    EXPECT_TRUE(result.files[2].written);
+}
+
+TEST(CreateCharacterFiles, KeepsOldFilesWhenTheDiskRefusesMidFile) {
+    TempGameFolder game;
+    for (const char* file : {kActor, kBio, kProfile}) WriteBytes(game.root() / file, "old");
+    const CreateCharacterResult result =
+        CreateCharacterFiles(WorkedSheet(), game.root(), SaveOptions{40u});
+    for (const FileOutcome& f : result.files) EXPECT_FALSE(f.written);
+    for (const char* file : {kActor, kBio, kProfile})
+        EXPECT_EQ(ReadBytes(game.root() / file), "old");
+    EXPECT_EQ(ListFiles(game.root()), (std::vector<std::string>{kActor, kBio, kProfile}));
+}
+
+TEST(CreateCharacterFiles, RefusesABadLastNameBeforeWritingAnything) {
+    for (const char* name :
+         {"a\\b", "Who?", "..", "CON", "lpt1.txt", "a\tb", "123456789012345678901234567890"}) {
+        TempGameFolder game;
+        SheetValues sheet = WorkedSheet();
+        sheet.lastName = name;
+        const CreateCharacterResult result = CreateCharacterFiles(sheet, game.root());
+        EXPECT_FALSE(result.refusal.empty()) << name;
+        EXPECT_TRUE(result.files.empty()) << name;
+        EXPECT_FALSE(result.AllWritten());
+        EXPECT_EQ(DescribeProblems(result, game.root()), result.refusal);
+        EXPECT_TRUE(ListFiles(game.root()).empty()) << name;
+    }
+}
+
+TEST(CreateCharacterFiles, ReplacesFilesWhoseNamesDifferOnlyInCase) {
+    QTemporaryDir dir;
+    const fs::path root = dir.path().toStdString();
+    for (const char* folder : {"Data/Actor", "Data/Text/Bios/English", "Data/Text/profile/ENGLISH"})
+        fs::create_directories(root / folder);
+    WriteBytes(root / "Data/Actor/smith.act", "old");
+    const CreateCharacterResult result = CreateCharacterFiles(WorkedSheet(), root);
+    ASSERT_TRUE(result.AllWritten()) << DescribeProblems(result, root);
+    EXPECT_EQ(ListFiles(root),
+              (std::vector<std::string>{"Data/Actor/smith.act", "Data/Text/Bios/English/Smith.bio",
+                                        "Data/Text/profile/ENGLISH/Smith.prf"}));
+    EXPECT_EQ(ReadBytes(root / "Data/Actor/smith.act").size(), 998u);
+}
+
+TEST(CreateCharacterFiles, NamesFilesAfterTheDecodedLastName) {
+    TempGameFolder game;
+    SheetValues sheet = WorkedSheet();
+    sheet.lastName = "M\xfcller";  // Windows-1252 u-umlaut
+    ASSERT_TRUE(CreateCharacterFiles(sheet, game.root()).AllWritten());
+    const std::string actor = ReadBytes(game.root() / "data/actor/M\xc3\xbcller.act");
+    EXPECT_NE(actor.find("\"M\xfcller.bio\" // Background text file"), std::string::npos);
+}
+
+TEST(CreateCharacterFiles, WritesIntoTheWorkingDirectoryForAnEmptyGameFolder) {
+    QTemporaryDir dir;
+    const fs::path root = dir.path().toStdString();
+    fs::create_directories(root / "DATA/Actor");
+    const fs::path previous = fs::current_path();
+    fs::current_path(root);
+    const CreateCharacterResult result = CreateCharacterFiles(WorkedSheet(), {});
+    const std::string problems = DescribeProblems(result, {});
+    fs::current_path(previous);
+    ASSERT_EQ(result.files.size(), 3u);
+    EXPECT_TRUE(result.files[0].written);
+    EXPECT_EQ(result.files[0].path, "DATA/Actor/Smith.act");
+    EXPECT_EQ(problems,
+              "The biography DATA/text/bios/english/Smith.bio was not written: the folder "
+              "DATA/text does not exist (is the program running in the game's folder?).\n"
+              "The profile DATA/text/profile/english/Smith.prf was not written: the folder "
+              "DATA/text does not exist (is the program running in the game's folder?).");
+}
+
+}  // namespace
+}  // namespace corvantis
