@@ -35,8 +35,8 @@ QString UnwrittenFilesMessage(const CreateCharacterResult& result,
     QStringList notWritten;
     QStringList written;
     for (const FileOutcome& outcome : result.files) {
-        const QString line = QStringLiteral("%1 %2").arg(FileKind(outcome.file),
-                                                         ShownPath(outcome.path, gameFolder));
+        const QString line = QStringLiteral("%1 (%2)").arg(FileKind(outcome.file),
+                                                           ShownPath(outcome.path, gameFolder));
         if (outcome.written)
             written << line;
         else

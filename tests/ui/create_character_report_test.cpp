@@ -22,11 +22,11 @@ TEST(CreateCharacterReport, NamesEachFileNotWrittenWithItsReasonThenTheOnesWritt
     };
     const QString message = UnwrittenFilesMessage(result, game);
     const QString notWritten =
-        "Not written:\nBiography " + Native("data/text/bios/english/Smith.bio") +
-        ": the folder data/text/bios/english does not exist\nProfile " +
-        Native("data/text/profile/english/Smith.prf") + ": it is read-only\n";
+        "Not written:\nBiography (" + Native("data/text/bios/english/Smith.bio") +
+        "): the folder data/text/bios/english does not exist\nProfile (" +
+        Native("data/text/profile/english/Smith.prf") + "): it is read-only\n";
     EXPECT_TRUE(message.contains(notWritten)) << message.toStdString();
-    EXPECT_TRUE(message.endsWith("Written:\nActor file " + Native("data/actor/Smith.act")))
+    EXPECT_TRUE(message.endsWith("Written:\nActor file (" + Native("data/actor/Smith.act") + ")"))
         << message.toStdString();
 }
 
