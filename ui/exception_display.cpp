@@ -23,8 +23,6 @@ void ShowException(const std::exception& error) {
     ShowErrorBox(QString::fromLocal8Bit(error.what()));
 }
 
-void ShowUnknownException() {
-    ShowErrorBox(QStringLiteral("An unexpected error occurred."));
-}
+void ShowUnknownException() { ShowErrorBox(QStringLiteral("An unexpected error occurred.")); }
 
 }  // namespace corvantis
