@@ -1,0 +1,167 @@
+// The pictures as the program loads them from its embedded resources, and the Windows icon file.
+#include "embedded_art.h"
+
+#include <QFile>
+#include <QImage>
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+// The standard 16-colour palette of VGA and Windows.
+const QSet<QRgb> kStandardPalette = {
+    0xff000000, 0xff800000, 0xff008000, 0xff808000, 0xff000080, 0xff800080, 0xff008080, 0xffc0c0c0,
+    0xff808080, 0xffff0000, 0xff00ff00, 0xffffff00, 0xff0000ff, 0xffff00ff, 0xff00ffff, 0xffffffff,
+};
+
+QString PortraitPath(int index) {
+    return QString(":/portraits/portrait_%1.png").arg(index, 2, 10, QChar('0'));
+}
+
+bool EveryPixelOpaque(const QImage& image) {
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < argb.height(); ++y) {
+        for (int x = 0; x < argb.width(); ++x) {
+            if (qAlpha(argb.pixel(x, y)) != 255) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+uint32_t Le(const QByteArray& bytes, int at, int size) {
+    uint32_t value = 0;
+    for (int i = size - 1; i >= 0; --i) {
+        value = (value << 8) | uint8_t(bytes[at + i]);
+    }
+    return value;
+}
+
+}  // namespace
+
+TEST(EmbeddedArt, PathsAreTheOnesTheWindowsLoad) {
+    EXPECT_EQ(PortraitResourcePath(0), ":/portraits/portrait_00.png");
+    EXPECT_EQ(PortraitResourcePath(7), ":/portraits/portrait_07.png");
+    EXPECT_EQ(PortraitResourcePath(30), ":/portraits/portrait_30.png");
+    EXPECT_EQ(IconResourcePath(), ":/icon/corvantis.png");
+    EXPECT_EQ(kEmbeddedPortraitCount, 31);
+}
+
+TEST(EmbeddedArt, PortraitSetIs31OpaquePicturesOf97By145) {
+    for (int i = 0; i < 31; ++i) {
+        SCOPED_TRACE(i);
+        const QImage portrait(PortraitPath(i));
+        ASSERT_FALSE(portrait.isNull());
+        EXPECT_EQ(portrait.size(), QSize(97, 145));
+        EXPECT_FALSE(portrait.hasAlphaChannel());
+        EXPECT_GE(portrait.depth(), 24);
+        EXPECT_TRUE(EveryPixelOpaque(portrait));
+    }
+    EXPECT_FALSE(QFile::exists(PortraitPath(31)));
+}
+
+namespace {
+
+// Share of the head and face, where people are told apart, in which two portraits clearly differ
+// in colour.
+double DifferingShareOfHead(const QImage& a, const QImage& b) {
+    const QRect head(24, 22, 49, 70);
+    int differing = 0;
+    for (int y = head.top(); y <= head.bottom(); ++y) {
+        for (int x = head.left(); x <= head.right(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            if (std::abs(qRed(p) - qRed(q)) > 24 || std::abs(qGreen(p) - qGreen(q)) > 24 ||
+                std::abs(qBlue(p) - qBlue(q)) > 24) {
+                ++differing;
+            }
+        }
+    }
+    return double(differing) / (head.width() * head.height());
+}
+
+}  // namespace
+
+// Not merely different bytes: every two portraits differ over a good part of the head, so no
+// operative is a copy of another on a new backdrop or in other clothes.
+TEST(EmbeddedArt, NoTwoPortraitsAreAlike) {
+    QList<QImage> portraits;
+    for (int i = 0; i < 31; ++i) {
+        portraits.append(QImage(PortraitPath(i)).convertToFormat(QImage::Format_RGB32));
+    }
+    for (int a = 0; a < 31; ++a) {
+        for (int b = a + 1; b < 31; ++b) {
+            EXPECT_NE(portraits[a], portraits[b]) << "portraits " << a << " and " << b;
+            EXPECT_GT(DifferingShareOfHead(portraits[a], portraits[b]), 0.15)
+                << "portraits " << a << " and " << b;
+        }
+    }
+}
+
+TEST(EmbeddedArt, IconIs32By32OpaqueInTheStandardPalette) {
+    const QImage icon(":/icon/corvantis.png");
+    ASSERT_FALSE(icon.isNull());
+    EXPECT_EQ(icon.size(), QSize(32, 32));
+    EXPECT_TRUE(EveryPixelOpaque(icon));
+    QSet<QRgb> colours;
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            colours.insert(icon.pixel(x, y) | 0xff000000);
+        }
+    }
+    EXPECT_LE(colours.size(), 16);
+    for (QRgb c : colours) {
+        EXPECT_TRUE(kStandardPalette.contains(c)) << std::hex << c;
+    }
+}
+
+// The .ico holds one 32 x 32 image of 4 bits a pixel whose mask hides nothing, and shows the same
+// picture as the PNG.
+TEST(EmbeddedArt, WindowsIconFileMatchesThePngIcon) {
+    QFile file(CC_WINDOWS_ICON_FILE);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray ico = file.readAll();
+    ASSERT_GE(ico.size(), 22 + 40 + 64 + 512 + 128);
+    EXPECT_EQ(Le(ico, 0, 2), 0u);
+    EXPECT_EQ(Le(ico, 2, 2), 1u);  // icon, not cursor
+    ASSERT_EQ(Le(ico, 4, 2), 1u);  // one image
+    EXPECT_EQ(Le(ico, 6, 1), 32u);
+    EXPECT_EQ(Le(ico, 7, 1), 32u);
+    EXPECT_EQ(Le(ico, 8, 1), 16u);
+    EXPECT_EQ(Le(ico, 12, 2), 4u);
+    const uint32_t bytes = Le(ico, 14, 4);
+    const uint32_t offset = Le(ico, 18, 4);
+    ASSERT_EQ(offset + bytes, uint32_t(ico.size()));
+    ASSERT_EQ(Le(ico, offset, 4), 40u);
+    EXPECT_EQ(Le(ico, offset + 4, 4), 32u);
+    EXPECT_EQ(Le(ico, offset + 8, 4), 64u);  // colour rows and mask rows
+    EXPECT_EQ(Le(ico, offset + 12, 2), 1u);
+    EXPECT_EQ(Le(ico, offset + 14, 2), 4u);
+    EXPECT_EQ(Le(ico, offset + 16, 4), 0u);  // uncompressed
+    ASSERT_EQ(bytes, 40u + 64u + 512u + 128u);
+
+    QList<QRgb> palette;
+    for (int i = 0; i < 16; ++i) {
+        const int at = int(offset) + 40 + i * 4;
+        palette.append(qRgb(uint8_t(ico[at + 2]), uint8_t(ico[at + 1]), uint8_t(ico[at])));
+        EXPECT_TRUE(kStandardPalette.contains(palette.last())) << i;
+    }
+    const int pixels = int(offset) + 40 + 64;
+    const QImage png(":/icon/corvantis.png");
+    ASSERT_EQ(png.size(), QSize(32, 32));
+    for (int row = 0; row < 32; ++row) {
+        const int y = 31 - row;  // stored bottom up
+        for (int x = 0; x < 32; ++x) {
+            const uint8_t pair = uint8_t(ico[pixels + row * 16 + x / 2]);
+            const int index = x % 2 == 0 ? pair >> 4 : pair & 0x0f;
+            ASSERT_EQ(palette[index], png.pixel(x, y) | 0xff000000) << x << "," << y;
+        }
+    }
+    for (int i = pixels + 512; i < ico.size(); ++i) {
+        ASSERT_EQ(uint8_t(ico[i]), 0u) << "mask byte " << i - pixels - 512;
+    }
+}
