@@ -15,6 +15,7 @@
 
 #include "application_title.h"
 #include "create_character_report.h"
+#include "embedded_art.h"
 #include "exception_display.h"
 #include "history_memo.h"
 #include "horizontal_up_down.h"
@@ -119,8 +120,7 @@ TForm1::TForm1(QWidget* parent)
       }) {
     setObjectName("Form1");
     setWindowTitle("Corvantis Character Creator");
-    const QString iconPath = QStringLiteral(":/icon/corvantis.png");
-    if (QFile::exists(iconPath)) setWindowIcon(QIcon(iconPath));
+    if (QFile::exists(IconResourcePath())) setWindowIcon(QIcon(IconResourcePath()));
 
     BuildMenu();
     // Controls stand at fixed places on a plain sheet; enlarging the window only adds space.

@@ -1,15 +1,13 @@
 #pragma once
 
 #include <QPixmap>
-#include <QString>
 
 #include <vector>
 
 namespace corvantis {
 
-// The portraits built into the program (portrait_00.png, portrait_01.png, ... under
-// :/portraits/), in head model order. Each picture is decoded the first time it is asked for and
-// kept, so start-up pays for one portrait rather than all of them.
+// The portraits built into the program, in head model order. Each picture is decoded the first time
+// it is asked for and kept, so start-up pays for one portrait rather than all of them.
 class PortraitSet {
 public:
     PortraitSet();
@@ -19,8 +17,6 @@ public:
 
     // Portrait `index` (0..Count()-1); a null pixmap for an index outside the set.
     const QPixmap& Picture(int index);
-
-    static QString ResourcePath(int index);
 
 private:
     std::vector<QPixmap> m_pictures;  // null until first used

@@ -29,7 +29,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "portrait_set.h"
+#include "embedded_art.h"
 #include "skill_list.h"
 
 namespace corvantis {
@@ -273,7 +273,7 @@ TEST_F(CharacterSheetWindow, StartsWithTheSheetAsTheGameExpects) {
     EXPECT_EQ(image->geometry(), QRect(224, 32, 97, 145));
     ASSERT_FALSE(image->pixmap().isNull());
     EXPECT_EQ(image->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
-              QImage(PortraitSet::ResourcePath(0)).convertToFormat(QImage::Format_RGB32));
+              QImage(PortraitResourcePath(0)).convertToFormat(QImage::Format_RGB32));
 }
 
 TEST_F(CharacterSheetWindow, ControlsStandWhereTheSheetPutsThemEvenWhenResized) {
@@ -487,7 +487,7 @@ TEST_F(CharacterSheetWindow, PortraitArrowsStepThroughThePortraitsUpToTheLimits)
     auto shows = [&](int index) {
         EXPECT_EQ(m_window->picIndex(), index);
         EXPECT_EQ(Find<QLabel>("Image1")->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
-                  QImage(PortraitSet::ResourcePath(index)).convertToFormat(QImage::Format_RGB32))
+                  QImage(PortraitResourcePath(index)).convertToFormat(QImage::Format_RGB32))
             << "portrait " << index;
     };
     ClickPortraitArrow(false);
@@ -504,7 +504,7 @@ TEST_F(CharacterSheetWindow, PortraitArrowsStepThroughThePortraitsUpToTheLimits)
     // What is on the screen is the whole new portrait.
     auto* image = Find<QLabel>("Image1");
     EXPECT_EQ(image->grab().toImage().convertToFormat(QImage::Format_RGB32),
-              QImage(PortraitSet::ResourcePath(3)).convertToFormat(QImage::Format_RGB32));
+              QImage(PortraitResourcePath(3)).convertToFormat(QImage::Format_RGB32));
 }
 
 TEST_F(CharacterSheetWindow, TabGoesThroughTheSheetInOrderSkippingTheFirstIdPart) {
