@@ -85,14 +85,13 @@ QLineEdit* AddEdit(QWidget* sheet, const char* name, const QRect& geometry,
 }
 
 // An editable drop-down list whose text is exactly what the player picked or typed: typing
-// completes nothing, Enter neither adds an item nor swaps the text for a look-alike item.
+// completes nothing, and Enter adds no item.
 QComboBox* AddComboBox(QWidget* sheet, const char* name, const QRect& geometry,
                        const QStringList& items) {
     auto* combo = new QComboBox(sheet);
     combo->setObjectName(name);
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
-    combo->setDuplicatesEnabled(true);  // keeps Enter from matching the text against the items
     combo->setCompleter(nullptr);
     combo->setMaxVisibleItems(kComboVisibleItems);
     combo->lineEdit()->setMaxLength(kComboTextMaxLength);
