@@ -439,19 +439,25 @@ TEST_F(CharacterSheetWindow, DragBeyondThePointsThenBackRefundsStepByStep) {
     QScrollBar* stealth = Bar(9);
     const QPoint start = BarGeometry(stealth).Rect(QStyle::SC_ScrollBarSlider).center();
     QTest::mousePress(stealth, Qt::LeftButton, {}, start);
+    // The pointer keeps its offset on the thumb: the value under it is where it was pressed plus
+    // the distance moved since.
+    const int pressedAt = stealth->value();
     auto moveTo = [&](int value) {
-        const QPoint to = start + QPoint(BarGeometry(stealth).DragDistanceTo(value), 0) -
-                          (BarGeometry(stealth).Rect(QStyle::SC_ScrollBarSlider).center() - start);
+        BarGeometry geometry(stealth);
+        const int fromPress = geometry.DragDistanceTo(value) - geometry.DragDistanceTo(pressedAt);
+        const QPoint to = start + QPoint(fromPress, 0);
         QMouseEvent move(QEvent::MouseMove, QPointF(to), stealth->mapToGlobal(QPointF(to)),
                          Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(stealth, &move);
     };
     moveTo(90);  // asks for 40, gets 10
     EXPECT_EQ(SkillLabel(9), "60");
+    EXPECT_EQ(stealth->value(), 60);
     EXPECT_EQ(Text("spr"), "0");
-    moveTo(30);  // gives back everything above 30
+    moveTo(30);  // counted from 60, the last accepted value: 30 points back
+    EXPECT_NEAR(stealth->value(), 30, 1);
     EXPECT_EQ(SkillLabel(9), QString::number(stealth->value()));
-    EXPECT_LE(stealth->value(), 35);
+    EXPECT_EQ(Text("spr"), QString::number(60 - stealth->value()));
     QTest::mouseRelease(stealth, Qt::LeftButton, {}, start);
     ExpectBudgetBalanced();
 }
@@ -473,8 +479,9 @@ TEST_F(CharacterSheetWindow, BarKeysRunTheBudget) {
         ASSERT_TRUE(QTest::qWaitForWindowActive(&fresh));
         auto* bar = fresh.findChild<QScrollBar*>(kSkillNames[i]);
         // Reached by Tab like a player would: the bars are tab stops.
-        while (QApplication::focusWidget() != bar)
+        for (int tabs = 0; tabs < 40 && QApplication::focusWidget() != bar; ++tabs)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), bar) << kSkillNames[i];
         QTest::keyClick(bar, cases[i].key);
         EXPECT_EQ(fresh.findChild<QLabel*>(QString("Label_") + kSkillNames[i])->text(),
                   cases[i].label)
