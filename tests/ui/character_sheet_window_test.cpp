@@ -1,0 +1,729 @@
+#include "character_sheet_window.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+
+#include "embedded_art.h"
+#include "skill_list.h"
+
+namespace corvantis {
+namespace {
+
+const char* const kSkillNames[] = {"aggr", "lead", "self", "stam", "snip",
+                                   "demo", "elec", "assa", "gren", "stea"};
+
+// A modal dialog or message box that appeared while the test ran, and what it said.
+struct ShownDialog {
+    QString objectName;
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+};
+
+// Closes every modal dialog as soon as it shows, as a player pressing OK would, and remembers it.
+class ModalCloser {
+public:
+    ModalCloser() {
+        m_timer.setInterval(10);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible()) return;
+            ShownDialog shown{dialog->objectName(), dialog->windowTitle(), {}, QMessageBox::NoIcon};
+            if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
+                shown.text = box->text();
+                shown.icon = box->icon();
+            }
+            m_shown.push_back(shown);
+            dialog->accept();
+        });
+        m_timer.start();
+    }
+    const std::vector<ShownDialog>& Shown() const { return m_shown; }
+
+private:
+    QTimer m_timer;
+    std::vector<ShownDialog> m_shown;
+};
+
+class CharacterSheetWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_gameFolder.isValid());
+        m_previousFolder = std::filesystem::current_path();
+        std::filesystem::current_path(m_gameFolder.path().toStdString());
+        m_aboutBox.setObjectName("AboutBox");
+        m_confirmation.setObjectName("Form2");
+        m_window = std::make_unique<TForm1>();
+        m_window->SetDialogs(&m_aboutBox, &m_confirmation);
+        m_window->show();
+        QApplication::setActiveWindow(m_window.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+    }
+
+    void TearDown() override {
+        m_window.reset();
+        std::filesystem::current_path(m_previousFolder);
+    }
+
+    template <typename T>
+    T* Find(const QString& name) {
+        T* child = m_window->findChild<T*>(name);
+        EXPECT_NE(child, nullptr) << name.toStdString();
+        return child;
+    }
+    QString Text(const QString& labelName) { return Find<QLabel>(labelName)->text(); }
+    QScrollBar* Bar(int skill) { return Find<QScrollBar>(kSkillNames[skill]); }
+    QString SkillLabel(int skill) { return Text(QString("Label_") + kSkillNames[skill]); }
+
+    void MakeGameFolders(bool withBiographies = true) {
+        QDir game(m_gameFolder.path());
+        ASSERT_TRUE(game.mkpath("data/actor"));
+        if (withBiographies) {
+            ASSERT_TRUE(game.mkpath("data/text/bios/english"));
+        }
+        ASSERT_TRUE(game.mkpath("data/text/profile/english"));
+    }
+    QByteArray FileBytes(const QString& path) {
+        QFile file(m_gameFolder.filePath(path));
+        if (!file.open(QIODevice::ReadOnly)) return "(missing)";
+        return file.readAll();
+    }
+    bool NoFileWritten() {
+        return !QDirIterator(m_gameFolder.path(), QDir::Files | QDir::Hidden,
+                             QDirIterator::Subdirectories)
+                    .hasNext();
+    }
+    QString FieldText(const QString& name) {
+        if (auto* memo = m_window->findChild<QPlainTextEdit*>(name)) return memo->toPlainText();
+        return Find<QLineEdit>(name)->text();
+    }
+
+    void Type(const QString& name, const QString& text) {
+        QWidget* widget = Find<QWidget>(name);
+        if (auto* combo = qobject_cast<QComboBox*>(widget)) widget = combo->lineEdit();
+        QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(4, widget->height() / 2));
+        QTest::keyClick(widget, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(widget, Qt::Key_Delete);
+        // QTest spells out ASCII only; other characters arrive as a keyboard layout sends them.
+        for (QChar ch : text) {
+            if (ch.unicode() < 128)
+                QTest::keyClicks(widget, QString(ch));
+            else
+                QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch),
+                                    Qt::NoModifier);
+        }
+    }
+    void PressKeys(int skill, Qt::Key key, int times = 1) {
+        QScrollBar* bar = Bar(skill);
+        bar->setFocus(Qt::TabFocusReason);
+        for (int i = 0; i < times; ++i) QTest::keyClick(bar, key);
+    }
+    void ClickCreateCharacter() { QTest::mouseClick(Find<QPushButton>("Button1"), Qt::LeftButton); }
+    void ClickPortraitArrow(bool right, int times = 1) {
+        QWidget* upDown = Find<QWidget>("UpDown1");
+        const QPoint point(right ? upDown->width() * 3 / 4 : upDown->width() / 4,
+                           upDown->height() / 2);
+        QWidget* arrow = upDown->childAt(point);
+        ASSERT_NE(arrow, nullptr);
+        for (int i = 0; i < times; ++i)
+            QTest::mouseClick(arrow, Qt::LeftButton, {}, arrow->mapFrom(upDown, point));
+    }
+
+    // The remaining points and the ten skills always add up to the whole budget.
+    void ExpectBudgetBalanced() {
+        int sum = Text("spr").toInt();
+        for (int skill = 0; skill < kSkillCount; ++skill) {
+            EXPECT_EQ(SkillLabel(skill).toInt(), Bar(skill)->value()) << kSkillNames[skill];
+            sum += SkillLabel(skill).toInt();
+        }
+        EXPECT_EQ(sum, 840);
+    }
+
+    QTemporaryDir m_gameFolder;
+    std::filesystem::path m_previousFolder;
+    QDialog m_aboutBox;
+    QDialog m_confirmation;
+    std::unique_ptr<TForm1> m_window;
+};
+
+// Where a mouse press or drag on a bar lands, worked out as the bar's style lays it out.
+struct BarGeometry {
+    explicit BarGeometry(QScrollBar* bar) : m_bar(bar) {
+        option.initFrom(bar);
+        option.orientation = bar->orientation();
+        option.minimum = bar->minimum();
+        option.maximum = bar->maximum();
+        option.sliderPosition = bar->sliderPosition();
+        option.sliderValue = bar->value();
+        option.singleStep = bar->singleStep();
+        option.pageStep = bar->pageStep();
+        option.upsideDown = bar->invertedAppearance();
+        option.subControls = QStyle::SC_All;
+    }
+    QRect Rect(QStyle::SubControl part) const {
+        return m_bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, m_bar);
+    }
+    // The x offset that moves the thumb from its place to `value`.
+    int DragDistanceTo(int value) const {
+        const QRect groove = Rect(QStyle::SC_ScrollBarGroove);
+        const QRect thumb = Rect(QStyle::SC_ScrollBarSlider);
+        const int span = groove.width() - thumb.width();
+        return QStyle::sliderPositionFromValue(option.minimum, option.maximum, value, span) -
+               QStyle::sliderPositionFromValue(option.minimum, option.maximum,
+                                               option.sliderPosition, span);
+    }
+
+    QStyleOptionSlider option;
+
+private:
+    QScrollBar* m_bar;
+};
+
+void ClickBarPart(QScrollBar* bar, QStyle::SubControl part) {
+    QTest::mouseClick(bar, Qt::LeftButton, {}, BarGeometry(bar).Rect(part).center());
+}
+
+void DragThumb(QScrollBar* bar, int dx) {
+    const QPoint start = BarGeometry(bar).Rect(QStyle::SC_ScrollBarSlider).center();
+    QTest::mousePress(bar, Qt::LeftButton, {}, start);
+    const int steps = 4;
+    for (int i = 1; i <= steps; ++i) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(start + QPoint(dx * i / steps, 0)),
+                         bar->mapToGlobal(QPointF(start + QPoint(dx * i / steps, 0))), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(bar, &move);
+    }
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, start + QPoint(dx, 0));
+}
+
+TEST_F(CharacterSheetWindow, StartsWithTheSheetAsTheGameExpects) {
+    EXPECT_EQ(m_window->objectName(), "Form1");
+    EXPECT_EQ(m_window->windowTitle(), "Corvantis Character Creator");
+    EXPECT_FALSE(m_window->windowIcon().isNull());
+    EXPECT_EQ(Text("spr"), "340");
+    for (int skill = 0; skill < kSkillCount; ++skill) {
+        EXPECT_EQ(SkillLabel(skill), "50");
+        EXPECT_EQ(Bar(skill)->value(), 50);
+        EXPECT_EQ(Text(QString("Label%1").arg(7 + skill)),
+                  QString::fromLatin1(kSkillList[skill].caption.data(),
+                                      kSkillList[skill].caption.size()));
+    }
+    EXPECT_EQ(m_window->picIndex(), 0);
+    EXPECT_EQ(Find<QLineEdit>("mid1")->text(), "RCT0000");
+    EXPECT_EQ(Find<QLineEdit>("mid2")->text(), "A0000");
+    for (const char* empty : {"fname", "lname", "hair", "eyes", "height", "weight", "year"})
+        EXPECT_TRUE(Find<QLineEdit>(empty)->text().isEmpty()) << empty;
+    EXPECT_TRUE(Find<QPlainTextEdit>("history")->toPlainText().isEmpty());
+    EXPECT_TRUE(Find<QRadioButton>("RadioButton1")->isChecked());
+    EXPECT_FALSE(Find<QRadioButton>("RadioButton2")->isChecked());
+    EXPECT_EQ(Find<QWidget>("fname"), QApplication::focusWidget());
+
+    QStringList days;
+    for (int day = 1; day <= 31; ++day) days << QString::number(day);
+    const struct {
+        const char* name;
+        QStringList items;
+    } lists[] = {
+        {"ComboBox1",
+         {"American", "Australian", "Austrian", "Brazilian",    "British", "Canadian", "Colombian",
+          "Egyptian", "French",     "German",   "Greek",        "Israeli", "Italian",  "Norwegian",
+          "Other",    "Polish",     "Russian",  "South Korean", "Spanish", "Swedish"}},
+        {"ComboBox2",
+         {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"}},
+        {"ComboBox3", days},
+        {"ComboBox4", {"Assault", "Demolitions", "Electronics", "Recon", "Sniper"}},
+    };
+    for (const auto& list : lists) {
+        auto* combo = Find<QComboBox>(list.name);
+        QStringList items;
+        for (int i = 0; i < combo->count(); ++i) items << combo->itemText(i);
+        EXPECT_EQ(items, list.items) << list.name;
+        EXPECT_TRUE(combo->currentText().isEmpty()) << list.name;
+        EXPECT_EQ(combo->maxVisibleItems(), 8) << list.name;
+    }
+
+    // The portrait shown is portrait 0, drawn at the image's top-left corner, unscaled.
+    auto* image = Find<QLabel>("Image1");
+    EXPECT_EQ(image->geometry(), QRect(224, 32, 97, 145));
+    ASSERT_FALSE(image->pixmap().isNull());
+    EXPECT_EQ(image->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
+              QImage(PortraitResourcePath(0)).convertToFormat(QImage::Format_RGB32));
+}
+
+TEST_F(CharacterSheetWindow, ControlsStandWhereTheSheetPutsThemEvenWhenResized) {
+    const struct {
+        const char* name;
+        QRect geometry;
+        int fontPixels;
+    } controls[] = {
+        {"fname", {16, 32, 73, 24}, 13},          {"lname", {96, 32, 105, 24}, 13},
+        {"ComboBox1", {16, 88, 153, 24}, 13},     {"RadioButton1", {16, 128, 57, 17}, 15},
+        {"RadioButton2", {104, 128, 81, 17}, 15}, {"mid1", {16, 184, 65, 24}, 13},
+        {"mid2", {104, 184, 49, 24}, 13},         {"UpDown1", {224, 184, 97, 25}, 13},
+        {"hair", {16, 248, 65, 24}, 13},          {"eyes", {112, 248, 65, 24}, 13},
+        {"ComboBox4", {216, 248, 105, 24}, 13},   {"history", {16, 312, 305, 153}, 13},
+        {"aggr", {392, 32, 121, 16}, 13},         {"stea", {392, 248, 121, 16}, 13},
+        {"height", {360, 336, 49, 24}, 13},       {"weight", {448, 336, 49, 24}, 13},
+        {"ComboBox2", {360, 392, 65, 24}, 13},    {"ComboBox3", {448, 392, 49, 24}, 13},
+        {"year", {536, 392, 33, 24}, 13},         {"Button1", {360, 432, 257, 33}, 16},
+    };
+    const struct {
+        const char* name;
+        QPoint position;
+        QString caption;
+        int fontPixels;
+    } labels[] = {
+        {"Label1", {16, 8}, "Name (first, last)", 15},
+        {"Label3", {16, 64}, "Nationality", 15},
+        {"Label35", {16, 160}, "Military ID", 15},
+        {"Label36", {88, 184}, "_", 13},
+        {"Label28", {224, 8}, "Portrait", 15},
+        {"Label32", {16, 224}, "Hair", 15},
+        {"Label31", {112, 224}, "Eyes", 15},
+        {"Label30", {216, 224}, "Specialty", 15},
+        {"Label2", {16, 288}, "Character History", 15},
+        {"Label4", {392, 8}, "Skills", 15},
+        {"Label5", {392, 280}, "Skill Points Remaining:", 13},
+        {"spr", {552, 280}, "340", 13},
+        {"Label33", {360, 312}, "Height (ft)", 15},
+        {"Label34", {448, 312}, "Weight (lbs)", 15},
+        {"Label27", {360, 368}, "Date of Birth", 15},
+        {"Label29", {512, 393}, "19", 13},
+        {"Label_aggr", {360, 32}, "50", 13},
+        {"Label_stea", {360, 248}, "50", 13},
+        {"Label7", {528, 32}, "Aggression", 13},
+        {"Label16", {528, 248}, "Stealth", 13},
+    };
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const auto& control : controls) {
+            QWidget* widget = Find<QWidget>(control.name);
+            EXPECT_EQ(widget->geometry(), control.geometry) << control.name;
+            EXPECT_EQ(widget->font().pixelSize(), control.fontPixels) << control.name;
+            EXPECT_EQ(QFontInfo(widget->font()).pixelSize(), control.fontPixels) << control.name;
+        }
+        for (const auto& label : labels) {
+            QLabel* widget = Find<QLabel>(label.name);
+            EXPECT_EQ(widget->pos(), label.position) << label.name;
+            EXPECT_EQ(widget->text(), label.caption) << label.name;
+            EXPECT_EQ(QFontInfo(widget->font()).pixelSize(), label.fontPixels) << label.name;
+            EXPECT_EQ(QFontInfo(widget->font()).styleHint(), QFont::SansSerif) << label.name;
+            EXPECT_GE(widget->width(), widget->sizeHint().width()) << label.name;
+        }
+        EXPECT_TRUE(Find<QLabel>("Label36")->font().bold());
+        EXPECT_EQ(Find<QPushButton>("Button1")->text(), "Create Character");
+        EXPECT_EQ(Find<QRadioButton>("RadioButton2")->text(), "Female");
+        m_window->resize(900, 700);
+        QApplication::processEvents();
+    }
+}
+
+TEST_F(CharacterSheetWindow, FirstShowingIsCentredOnTheScreen) {
+    const QRect screen = m_window->screen()->geometry();
+    const QRect outer = m_window->frameGeometry();
+    EXPECT_GE(outer.left(), screen.left());
+    EXPECT_GE(outer.top(), screen.top());
+    EXPECT_NEAR(outer.left() - screen.left(), (screen.width() - outer.width()) / 2, 1);
+    EXPECT_NEAR(outer.top() - screen.top(), (screen.height() - outer.height()) / 2, 1);
+    // The sheet below the menu bar is the client area the layout was made for.
+    EXPECT_EQ(m_window->centralWidget()->size(), QSize(633, 481));
+}
+
+TEST_F(CharacterSheetWindow, EditsAndListsTakeAsManyCharactersAsTheGameAllows) {
+    const struct {
+        const char* name;
+        int limit;
+    } limits[] = {{"mid1", 7},  {"mid2", 5},  {"height", 3}, {"weight", 3}, {"year", 2},
+                  {"fname", 0}, {"lname", 0}, {"hair", 0},   {"eyes", 0}};
+    const QString typed(300, 'x');
+    for (const auto& field : limits) {
+        Type(field.name, typed);
+        const int expected = field.limit > 0 ? field.limit : 300;
+        EXPECT_EQ(Find<QLineEdit>(field.name)->text(), typed.left(expected)) << field.name;
+    }
+    for (const char* combo : {"ComboBox1", "ComboBox2", "ComboBox3", "ComboBox4"}) {
+        Type(combo, typed);
+        EXPECT_EQ(Find<QComboBox>(combo)->currentText(), typed.left(255)) << combo;
+    }
+    // Letters are not refused where a number is meant; what they give is the files' business.
+    Type("height", "6'2");
+    EXPECT_EQ(Find<QLineEdit>("height")->text(), "6'2");
+    Type("history", QString(600, 'h'));
+    EXPECT_EQ(Find<QPlainTextEdit>("history")->toPlainText(), QString(500, 'h'));
+}
+
+TEST_F(CharacterSheetWindow, TypedListTextStaysAsTyped) {
+    Type("ComboBox1", "american");
+    QTest::keyClick(Find<QComboBox>("ComboBox1")->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(Find<QComboBox>("ComboBox1")->currentText(), "american");
+    Type("ComboBox1", "Au");  // no completion to "Australian" or "Austrian"
+    EXPECT_EQ(Find<QComboBox>("ComboBox1")->currentText(), "Au");
+    Type("ComboBox1", "Martian");
+    QTest::keyClick(Find<QComboBox>("ComboBox1")->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(Find<QComboBox>("ComboBox1")->currentText(), "Martian");
+    EXPECT_EQ(Find<QComboBox>("ComboBox1")->count(), 20);
+    // Day and month are independent.
+    Type("ComboBox2", "Feb");
+    Type("ComboBox3", "31");
+    EXPECT_EQ(Find<QComboBox>("ComboBox2")->currentText(), "Feb");
+    EXPECT_EQ(Find<QComboBox>("ComboBox3")->currentText(), "31");
+}
+
+TEST_F(CharacterSheetWindow, BarsRunTheBudgetThroughClicksAndDrags) {
+    // A click on the track right of Aggression's thumb.
+    ClickBarPart(Bar(0), QStyle::SC_ScrollBarAddPage);
+    EXPECT_EQ(SkillLabel(0), "60");
+    EXPECT_EQ(Text("spr"), "330");
+    ExpectBudgetBalanced();
+
+    // Spend down to 5 remaining points, leaving Leadership, Sniper and Stealth at 50.
+    for (int skill : {2, 3, 5, 6, 7}) PressKeys(skill, Qt::Key_End);
+    PressKeys(0, Qt::Key_End);
+    PressKeys(8, Qt::Key_PageDown, 3);
+    PressKeys(8, Qt::Key_Right, 5);
+    ASSERT_EQ(Text("spr"), "5");
+
+    // Stealth dragged to 80: only 5 points can be paid, so it stops at 55, also on release.
+    DragThumb(Bar(9), BarGeometry(Bar(9)).DragDistanceTo(80));
+    EXPECT_EQ(SkillLabel(9), "55");
+    EXPECT_EQ(Bar(9)->value(), 55);
+    EXPECT_EQ(Text("spr"), "0");
+
+    // With nothing left, Sniper's right arrow changes nothing.
+    ClickBarPart(Bar(4), QStyle::SC_ScrollBarAddLine);
+    EXPECT_EQ(SkillLabel(4), "50");
+    EXPECT_EQ(Bar(4)->value(), 50);
+    EXPECT_EQ(Text("spr"), "0");
+
+    // Leadership dragged down to 10 refunds the whole difference.
+    DragThumb(Bar(1), -Bar(1)->width());
+    EXPECT_EQ(SkillLabel(1), "10");
+    EXPECT_EQ(Text("spr"), "40");
+    ExpectBudgetBalanced();
+}
+
+TEST_F(CharacterSheetWindow, DragBeyondThePointsThenBackRefundsStepByStep) {
+    PressKeys(0, Qt::Key_End);
+    PressKeys(1, Qt::Key_End);
+    PressKeys(2, Qt::Key_End);
+    PressKeys(3, Qt::Key_End);
+    PressKeys(4, Qt::Key_End);
+    PressKeys(5, Qt::Key_End);
+    PressKeys(6, Qt::Key_PageDown, 3);  // 10 points left
+    ASSERT_EQ(Text("spr"), "10");
+    QScrollBar* stealth = Bar(9);
+    const QPoint start = BarGeometry(stealth).Rect(QStyle::SC_ScrollBarSlider).center();
+    QTest::mousePress(stealth, Qt::LeftButton, {}, start);
+    // The pointer keeps its offset on the thumb: the value under it is where it was pressed plus
+    // the distance moved since.
+    const int pressedAt = stealth->value();
+    auto moveTo = [&](int value) {
+        BarGeometry geometry(stealth);
+        const int fromPress = geometry.DragDistanceTo(value) - geometry.DragDistanceTo(pressedAt);
+        const QPoint to = start + QPoint(fromPress, 0);
+        QMouseEvent move(QEvent::MouseMove, QPointF(to), stealth->mapToGlobal(QPointF(to)),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(stealth, &move);
+    };
+    moveTo(90);  // asks for 40, gets 10
+    EXPECT_EQ(SkillLabel(9), "60");
+    EXPECT_EQ(stealth->value(), 60);
+    EXPECT_EQ(Text("spr"), "0");
+    moveTo(30);  // counted from 60, the last accepted value: 30 points back
+    EXPECT_NEAR(stealth->value(), 30, 1);
+    EXPECT_EQ(SkillLabel(9), QString::number(stealth->value()));
+    EXPECT_EQ(Text("spr"), QString::number(60 - stealth->value()));
+    QTest::mouseRelease(stealth, Qt::LeftButton, {}, start);
+    ExpectBudgetBalanced();
+}
+
+TEST_F(CharacterSheetWindow, BarKeysRunTheBudget) {
+    const struct {
+        Qt::Key key;
+        const char* label;
+        const char* remaining;
+    } cases[] = {
+        {Qt::Key_Left, "49", "341"}, {Qt::Key_Up, "49", "341"},     {Qt::Key_Right, "51", "339"},
+        {Qt::Key_Down, "51", "339"}, {Qt::Key_PageUp, "40", "350"}, {Qt::Key_PageDown, "60", "330"},
+        {Qt::Key_Home, "10", "380"}, {Qt::Key_End, "100", "290"},
+    };
+    for (int i = 0; i < static_cast<int>(std::size(cases)); ++i) {
+        TForm1 fresh;
+        fresh.show();
+        QApplication::setActiveWindow(&fresh);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&fresh));
+        auto* bar = fresh.findChild<QScrollBar*>(kSkillNames[i]);
+        // Reached by Tab like a player would: the bars are tab stops.
+        for (int tabs = 0; tabs < 40 && QApplication::focusWidget() != bar; ++tabs)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), bar) << kSkillNames[i];
+        QTest::keyClick(bar, cases[i].key);
+        EXPECT_EQ(fresh.findChild<QLabel*>(QString("Label_") + kSkillNames[i])->text(),
+                  cases[i].label)
+            << kSkillNames[i];
+        EXPECT_EQ(fresh.findChild<QLabel*>("spr")->text(), cases[i].remaining) << kSkillNames[i];
+    }
+}
+
+TEST_F(CharacterSheetWindow, PortraitArrowsStepThroughThePortraitsUpToTheLimits) {
+    auto shows = [&](int index) {
+        EXPECT_EQ(m_window->picIndex(), index);
+        EXPECT_EQ(Find<QLabel>("Image1")->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
+                  QImage(PortraitResourcePath(index)).convertToFormat(QImage::Format_RGB32))
+            << "portrait " << index;
+    };
+    ClickPortraitArrow(false);
+    shows(30);
+    ClickPortraitArrow(true);
+    ClickPortraitArrow(true);
+    shows(1);
+    ClickPortraitArrow(true, 499);  // the up-down now stands at its maximum, 500
+    shows(4);
+    ClickPortraitArrow(true);
+    shows(4);
+    ClickPortraitArrow(false);
+    shows(3);
+    // What is on the screen is the whole new portrait.
+    auto* image = Find<QLabel>("Image1");
+    EXPECT_EQ(image->grab().toImage().convertToFormat(QImage::Format_RGB32),
+              QImage(PortraitResourcePath(3)).convertToFormat(QImage::Format_RGB32));
+}
+
+TEST_F(CharacterSheetWindow, TabGoesThroughTheSheetInOrderSkippingTheFirstIdPart) {
+    const QStringList order{"fname",  "lname",     "ComboBox1", "RadioButton1", "mid2",
+                            "hair",   "eyes",      "ComboBox4", "history",      "aggr",
+                            "lead",   "self",      "stam",      "snip",         "demo",
+                            "elec",   "assa",      "gren",      "stea",         "height",
+                            "weight", "ComboBox2", "ComboBox3", "year",         "Button1"};
+    auto focusedName = [] {
+        QWidget* focused = QApplication::focusWidget();
+        if (focused && qobject_cast<QComboBox*>(focused->parentWidget()))
+            focused = focused->parentWidget();
+        return focused ? focused->objectName() : QString();
+    };
+    auto expectTabCycle = [&](const QStringList& expected) {
+        Find<QWidget>("fname")->setFocus(Qt::TabFocusReason);
+        QStringList visited{focusedName()};
+        for (int i = 1; i < expected.size() + 1; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << focusedName();
+        }
+        EXPECT_EQ(visited, expected + QStringList{"fname"});
+    };
+    expectTabCycle(order);
+
+    // Tab leaves the memo without typing into it.
+    auto* history = Find<QPlainTextEdit>("history");
+    history->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(history, "Quiet.");
+    QTest::keyClick(history, Qt::Key_Tab);
+    EXPECT_EQ(focusedName(), "aggr");
+    EXPECT_EQ(history->toPlainText(), "Quiet.");
+
+    // With Female chosen, the pair is reached after the button instead of after nationality.
+    QTest::mouseClick(Find<QRadioButton>("RadioButton2"), Qt::LeftButton);
+    ASSERT_TRUE(Find<QRadioButton>("RadioButton2")->isChecked());
+    QStringList femaleOrder = order;
+    femaleOrder.removeOne("RadioButton1");
+    femaleOrder << "RadioButton2";
+    expectTabCycle(femaleOrder);
+    // mid1 is still there to be clicked into.
+    Type("mid1", "X");
+    EXPECT_EQ(Find<QLineEdit>("mid1")->text(), "X");
+}
+
+TEST_F(CharacterSheetWindow, CreateCharacterWritesTheThreeFilesAndConfirms) {
+    MakeGameFolders();
+    Type("fname", "John");
+    Type("lname", "Smith");
+    Type("ComboBox1", "British");
+    ClickPortraitArrow(true, 4);
+    PressKeys(0, Qt::Key_PageDown);     // 60
+    PressKeys(1, Qt::Key_Right, 5);     // 55
+    PressKeys(3, Qt::Key_PageDown, 2);  // 70
+    PressKeys(4, Qt::Key_PageUp);       // 40
+    PressKeys(5, Qt::Key_PageUp, 2);    // 30
+    PressKeys(6, Qt::Key_Left, 5);      // 45
+    PressKeys(7, Qt::Key_PageDown);     // 60
+    PressKeys(7, Qt::Key_Down, 5);      // 65
+    PressKeys(8, Qt::Key_PageUp);       // 40
+    PressKeys(8, Qt::Key_Up, 5);        // 35
+    Type("history", "Born in Ohio.");
+    QTest::keyClick(Find<QWidget>("history"), Qt::Key_Return);
+    QTest::keyClicks(Find<QWidget>("history"), "Joined in 1990.");
+    Type("ComboBox4", "Assault");
+    Type("ComboBox3", "14");
+    Type("ComboBox2", "Mar");
+    Type("year", "67");
+    Type("height", "6");
+    Type("weight", "180");
+    Type("hair", "Brown");
+    Type("eyes", "Blue");
+
+    ModalCloser closer;
+    ClickCreateCharacter();
+    ASSERT_EQ(closer.Shown().size(), 1u);
+    EXPECT_EQ(closer.Shown()[0].objectName, "Form2");
+
+    auto actorWith = [](const char* flag, const char* gunStyle) {
+        return QByteArray(
+                   "\"John Smith\" // Actor Name\r\n"
+                   "\"chavezf.bmp\" // Graphic of team member that appears in Team Window\r\n"
+                   "\"chavezm.bmp\" // Graphic of team member that appears in new Team Window\r\n"
+                   "\"chavezl.bmp\" // Graphic of team member if a leader in action widget\r\n"
+                   "100 // Health\r\n100 // Fatigue\r\n60 // Agression\r\n55 // Leadership\r\n"
+                   "50 // Self-control\r\n70 // Stamina\r\n40 // Sniper\r\n30 // Demolitions\r\n"
+                   "45 // Electronics\r\n65 // Assault\r\n35 // Grenades\r\n50 // Stealth\r\n"
+                   "1000 // Radio voice pitch adjustment (1000 = normal)\r\n"
+                   "\"chavez.bmp\" // Headshot of team member that appears in Content Window\r\n"
+                   "\"Smith.bio\" // Background text file\r\n\"") +
+               flag +
+               "\" // Nationality flag bitmap\r\n"
+               "\"Smith.prf\" // Actor profile\r\n\"" +
+               gunStyle +
+               "\" // Gun Ready style - USA or Europe - \r\n"
+               "\"MALE\" // Sex, MALE or FEMALE\r\n"
+               "1, .97, 1 // Scale\r\n"
+               "\"chavez_hrt_face.bmp\" // HRT light face texture\r\n"
+               "\"chavez_camo_head.bmp\" // Camo light face texture\r\n"
+               "\"chavez_camo_head.bmp\" // Desert light face texture\r\n"
+               "\"chavez_camo_head.bmp\" // Winter light face texture\r\n"
+               "1 // Terrorist Threat";
+    };
+    auto profileWith = [](const char* nationality) {
+        return QByteArray("\"RCT0000-A0000\"\t\t// ID\r\n\"") + nationality +
+               "\"\t\t// Nationality\r\n"
+               "\"Assault\"\t\t// Specialty\r\n"
+               "\"14 Mar 67\"\t\t// DOB\r\n"
+               "\"183 cm\"\t\t// Height\r\n"
+               "\"81 kg\"\t\t\t// Weight\r\n"
+               "\"Brown\"\t\t\t// Hair\r\n"
+               "\"Blue\"\t\t\t// Eyes\r\n"
+               "\"Male\"\t\t\t// Gender";
+    };
+    const QByteArray biography = "Smith, John\r\n\r\nBorn in Ohio.\r\nJoined in 1990.\r\n";
+    const QByteArray britishActor = actorWith("British.bmp", "Europe");
+    ASSERT_EQ(britishActor.size(), 1000);
+    EXPECT_EQ(FileBytes("data/actor/Smith.act"), britishActor);
+    EXPECT_EQ(FileBytes("data/text/bios/english/Smith.bio"), biography);
+    EXPECT_EQ(FileBytes("data/text/profile/english/Smith.prf"), profileWith("British"));
+
+    // The sheet stays as it was: change one field and create again.
+    EXPECT_EQ(Find<QLineEdit>("lname")->text(), "Smith");
+    EXPECT_EQ(SkillLabel(7), "65");
+    Type("ComboBox1", "American");
+    ClickCreateCharacter();
+    ASSERT_EQ(closer.Shown().size(), 2u);
+    const QByteArray americanProfile = profileWith("American");
+    ASSERT_EQ(americanProfile.size(), 195);
+    EXPECT_EQ(FileBytes("data/text/profile/english/Smith.prf"), americanProfile);
+    EXPECT_EQ(FileBytes("data/actor/Smith.act"), actorWith("American.bmp", "USA"));
+    EXPECT_EQ(FileBytes("data/text/bios/english/Smith.bio"), biography);
+}
+
+TEST_F(CharacterSheetWindow, AMissingFolderIsNamedAndNotConfirmed) {
+    MakeGameFolders(/*withBiographies=*/false);
+    Type("lname", "Smith");
+    ModalCloser closer;
+    ClickCreateCharacter();
+    ASSERT_EQ(closer.Shown().size(), 1u);
+    const ShownDialog& box = closer.Shown()[0];
+    EXPECT_EQ(box.title, "CV Character Creator");
+    EXPECT_EQ(box.icon, QMessageBox::Warning);
+    EXPECT_TRUE(box.text.contains("Not written:\nBiography")) << box.text.toStdString();
+    EXPECT_TRUE(box.text.contains("Written:\nActor file")) << box.text.toStdString();
+    EXPECT_TRUE(box.text.contains("Profile")) << box.text.toStdString();
+    EXPECT_NE(FileBytes("data/actor/Smith.act"), "(missing)");
+    EXPECT_NE(FileBytes("data/text/profile/english/Smith.prf"), "(missing)");
+    EXPECT_FALSE(QDir(m_gameFolder.filePath("data/text/bios")).exists());
+}
+
+TEST_F(CharacterSheetWindow, UnusableTextIsRefusedAndNothingWritten) {
+    const struct {
+        const char* field;
+        QString text;
+        QString expectedInMessage;
+    } cases[] = {
+        {"lname", QString::fromUtf8("\u0141ukasz"), "\"Last name\""},
+        {"history", QString::fromUtf8("Served in \u6771\u4eac."), "\"Character history\""},
+        {"lname", "CON", "CON"},
+    };
+    MakeGameFolders();
+    for (const auto& c : cases) {
+        Type("lname", "Smith");
+        Type(c.field, c.text);
+        ModalCloser closer;
+        ClickCreateCharacter();
+        ASSERT_EQ(closer.Shown().size(), 1u) << c.text.toStdString();
+        const ShownDialog& box = closer.Shown()[0];
+        EXPECT_EQ(box.objectName, "sheetMessageBox");
+        EXPECT_EQ(box.title, "CV Character Creator");
+        EXPECT_TRUE(box.text.contains(c.expectedInMessage)) << box.text.toStdString();
+        EXPECT_TRUE(NoFileWritten()) << c.text.toStdString();
+        EXPECT_EQ(FieldText(c.field), c.text);  // the sheet stays as it was
+        Type("history", "");
+    }
+}
+
+TEST_F(CharacterSheetWindow, AnExceptionInAHandlerIsShownAndTheSheetGoesOn) {
+    m_window->SetCreateFiles(
+        [](const SheetValues&, const std::filesystem::path&) -> CreateCharacterResult {
+            throw std::runtime_error("The disk went away.");
+        });
+    ModalCloser closer;
+    ClickCreateCharacter();
+    ASSERT_EQ(closer.Shown().size(), 1u);
+    EXPECT_EQ(closer.Shown()[0].title, "CV Character Creator");
+    EXPECT_EQ(closer.Shown()[0].text, "The disk went away.");
+    EXPECT_EQ(closer.Shown()[0].icon, QMessageBox::Critical);
+    PressKeys(0, Qt::Key_PageDown);
+    EXPECT_EQ(Text("spr"), "330");
+}
+
+TEST_F(CharacterSheetWindow, MenuHasExitAndAboutWithoutShortcutKeys) {
+    auto* exitItem = Find<QAction>("Exit1");
+    auto* aboutItem = Find<QAction>("About1");
+    EXPECT_EQ(Find<QMenu>("File1")->title(), "&File");
+    EXPECT_EQ(Find<QMenu>("Help1")->title(), "&Help");
+    EXPECT_EQ(exitItem->text(), "E&xit");
+    EXPECT_EQ(aboutItem->text(), "&About...");
+    EXPECT_TRUE(exitItem->shortcut().isEmpty());
+    EXPECT_TRUE(aboutItem->shortcut().isEmpty());
+
+    ModalCloser closer;
+    aboutItem->trigger();
+    ASSERT_EQ(closer.Shown().size(), 1u);
+    EXPECT_EQ(closer.Shown()[0].objectName, "AboutBox");
+
+    QTimer::singleShot(0, exitItem, &QAction::trigger);
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_TRUE(m_window->isVisible());  // ending is the event loop's business, not the sheet's
+}
+
+}  // namespace
+}  // namespace corvantis

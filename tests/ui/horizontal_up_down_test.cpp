@@ -1,0 +1,82 @@
+#include "horizontal_up_down.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace corvantis {
+namespace {
+
+// Clicks where a player would: at the middle of the left or right half of the control.
+void ClickArrow(HorizontalUpDown& upDown, bool right) {
+    const QPoint point(right ? upDown.width() * 3 / 4 : upDown.width() / 4, upDown.height() / 2);
+    QWidget* arrow = upDown.childAt(point);
+    ASSERT_NE(arrow, nullptr);
+    QTest::mouseClick(arrow, Qt::LeftButton, {}, arrow->mapFrom(&upDown, point));
+}
+
+UpDownButton ButtonOf(const QSignalSpy& spy, int i) {
+    return spy.at(i).at(0).value<UpDownButton>();
+}
+
+TEST(HorizontalUpDown, RightArrowRaisesNextLeftArrowPrevious) {
+    HorizontalUpDown upDown(-500, 500, 0);
+    upDown.resize(97, 25);
+    upDown.show();
+    QSignalSpy clicks(&upDown, &HorizontalUpDown::Clicked);
+    ClickArrow(upDown, true);
+    ClickArrow(upDown, false);
+    ClickArrow(upDown, false);
+    ASSERT_EQ(clicks.count(), 3);
+    EXPECT_EQ(ButtonOf(clicks, 0), UpDownButton::Next);
+    EXPECT_EQ(ButtonOf(clicks, 1), UpDownButton::Previous);
+    EXPECT_EQ(ButtonOf(clicks, 2), UpDownButton::Previous);
+    EXPECT_EQ(upDown.Position(), -1);
+}
+
+TEST(HorizontalUpDown, StopsAtItsLimitsWithoutAClick) {
+    struct Case {
+        int start;
+        bool right;
+        int expectedPosition;
+        int expectedClicks;
+    };
+    const Case cases[] = {
+        {500, true, 500, 0}, {-500, false, -500, 0}, {499, true, 500, 1}, {500, false, 499, 1}};
+    for (const Case& c : cases) {
+        HorizontalUpDown upDown(-500, 500, c.start);
+        upDown.resize(97, 25);
+        upDown.show();
+        upDown.show();
+        QSignalSpy clicks(&upDown, &HorizontalUpDown::Clicked);
+        ClickArrow(upDown, c.right);
+        EXPECT_EQ(upDown.Position(), c.expectedPosition) << "from " << c.start;
+        EXPECT_EQ(clicks.count(), c.expectedClicks) << "from " << c.start;
+    }
+}
+
+TEST(HorizontalUpDown, RepeatsWhileHeldOneStepAtATime) {
+    HorizontalUpDown upDown(-500, 500, 0);
+    upDown.resize(97, 25);
+    upDown.show();
+    QSignalSpy clicks(&upDown, &HorizontalUpDown::Clicked);
+    QWidget* right = upDown.childAt(upDown.width() * 3 / 4, upDown.height() / 2);
+    ASSERT_NE(right, nullptr);
+    QTest::mousePress(right, Qt::LeftButton, {}, right->rect().center());
+    QTRY_VERIFY_WITH_TIMEOUT(upDown.Position() >= 3, 5000);
+    QTest::mouseRelease(right, Qt::LeftButton, {}, right->rect().center());
+    EXPECT_EQ(clicks.count(), upDown.Position());
+    for (int i = 0; i < clicks.count(); ++i) EXPECT_EQ(ButtonOf(clicks, i), UpDownButton::Next);
+}
+
+TEST(HorizontalUpDown, IsNeverATabStop) {
+    HorizontalUpDown upDown(-500, 500, 0);
+    EXPECT_EQ(upDown.focusPolicy(), Qt::NoFocus);
+    for (QToolButton* arrow : upDown.findChildren<QToolButton*>())
+        EXPECT_EQ(arrow->focusPolicy(), Qt::NoFocus);
+}
+
+}  // namespace
+}  // namespace corvantis

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QPlainTextEdit>
+
+namespace corvantis {
+
+// The character history: a word-wrapping text box without scroll bars, in which Enter starts a
+// new line and Tab moves on to the next control. It holds at most MaxLength() characters, each
+// line break counting as two because the game's files end lines with CR LF.
+class HistoryMemo : public QPlainTextEdit {
+    Q_OBJECT
+
+public:
+    HistoryMemo(int maxLength, QWidget* parent = nullptr);
+
+    int MaxLength() const { return m_maxLength; }
+
+    // The text with CR LF between lines, and after the last line only where Enter ended it.
+    QString Text() const;
+
+private:
+    int Length() const;
+    void CutToMaxLength();
+
+    int m_maxLength;
+    bool m_cutting = false;
+};
+
+}  // namespace corvantis
