@@ -27,7 +27,7 @@ sleep 0.5  # let the first paint finish before typing
 # Typed as a player would, following the sheet's tab order from the first name.
 type() { xdotool type --delay 15 --window "$window" "$1"; }
 key() { xdotool key --delay 30 --window "$window" "$@"; }
-type "Mara"; key Tab
+type "Marek"; key Tab
 type "Kovac"; key Tab
 type "Canadian"; key Tab
 key Tab                              # Male stays chosen
@@ -50,6 +50,9 @@ type "141"; key Tab
 type "Mar"; key Tab
 type "14"; key Tab
 type "71"
+# Three clicks on the portrait control's right arrow: the fourth portrait.
+for _ in 1 2 3; do xdotool mousemove --window "$window" 298 215 click 1; done
+xdotool mousemove --window "$window" 620 510  # out of the way
 sleep 0.5
 import -window "$window" "$out"
 echo "Saved $out"
