@@ -19,18 +19,22 @@
 #include "exception_display.h"
 #include "history_memo.h"
 #include "horizontal_up_down.h"
+#include "pixel_fonts.h"
 #include "sheet_encoding.h"
-#include "sheet_font.h"
 #include "skill_scroll_bar.h"
 
 namespace corvantis {
 
 namespace {
 
-// Character heights of the sheet's fonts, in pixels.
+// The sheet is set in Verdana throughout, at these character heights in pixels.
 constexpr int kWindowFont = 13;
 constexpr int kHeadingFont = 15;
 constexpr int kButtonFont = 16;
+
+QFont SheetFont(int pixelHeight, bool bold = false) {
+    return PixelFont(QStringLiteral("Verdana"), pixelHeight, bold);
+}
 
 // The sheet's client area below the menu bar. With the platform frame the game's players know
 // (4-pixel sizing border, 19-pixel title bar) the whole window measures 641 x 528.
