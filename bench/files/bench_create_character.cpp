@@ -18,31 +18,13 @@
 #include "head_model.h"
 #include "number_reading.h"
 #include "profile_file.h"
+#include "worked_example.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using corvantis::SheetValues;
 using corvantis::TextLineWriter;
-
-SheetValues WorkedExample() {
-    SheetValues sheet;
-    sheet.firstName = "John";
-    sheet.lastName = "Smith";
-    sheet.nationality = "American";
-    sheet.picIndex = 4;
-    sheet.skills = {"60", "55", "50", "70", "40", "30", "45", "65", "35", "50"};
-    sheet.history = "Born in Ohio.\r\nJoined in 1990.";
-    sheet.specialty = "Assault";
-    sheet.birthDay = "14";
-    sheet.birthMonth = "Mar";
-    sheet.birthYear = "67";
-    sheet.height = "6";
-    sheet.weight = "180";
-    sheet.hair = "Brown";
-    sheet.eyes = "Blue";
-    return sheet;
-}
 
 class GameFolder {
 public:
@@ -65,7 +47,7 @@ struct FloorFile {
 
 // The three files as the program would write them, to be written by plain system calls.
 std::array<FloorFile, 3> FloorFiles(const fs::path& root) {
-    const SheetValues sheet = WorkedExample();
+    const SheetValues sheet = corvantis::testing::WorkedSheet();
     TextLineWriter actor, biography, profile;
     corvantis::WriteActorFile(actor, sheet, corvantis::LookUpHeadModel(sheet.picIndex, false));
     corvantis::WriteBiographyFile(biography, sheet.lastName, sheet.firstName, sheet.history);
@@ -98,7 +80,7 @@ void RunProgram(const SheetValues& sheet, const fs::path& root) {
 
 void CreateCharacterFiles(benchmark::State& state) {
     const GameFolder game;
-    const SheetValues sheet = WorkedExample();
+    const SheetValues sheet = corvantis::testing::WorkedSheet();
     for (auto _ : state) RunProgram(sheet, game.Root());
 }
 BENCHMARK(CreateCharacterFiles)->Unit(benchmark::kMicrosecond);
@@ -113,7 +95,7 @@ BENCHMARK(PosixFloor)->Unit(benchmark::kMicrosecond);
 // Both in turn in every iteration, so that the machine's changing load falls on both alike.
 void CreateCharacterVsFloor(benchmark::State& state) {
     const GameFolder programGame, floorGame;
-    const SheetValues sheet = WorkedExample();
+    const SheetValues sheet = corvantis::testing::WorkedSheet();
     const auto files = FloorFiles(floorGame.Root());
     using Clock = std::chrono::steady_clock;
     Clock::duration program{}, floor{};

@@ -9,29 +9,15 @@ namespace corvantis {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::JohnSmith;
 using testing::ListFiles;
 using testing::ReadBytes;
 using testing::TempGameFolder;
+using testing::WorkedSheet;
 using testing::WriteBytes;
 
 const char* const kActor = "data/actor/Smith.act";
 const char* const kBio = "data/text/bios/english/Smith.bio";
 const char* const kProfile = "data/text/profile/english/Smith.prf";
-
-SheetValues WorkedSheet() {
-    SheetValues sheet = JohnSmith();
-    sheet.nationality = "American";
-    sheet.specialty = "Assault";
-    sheet.birthDay = "14";
-    sheet.birthMonth = "Mar";
-    sheet.birthYear = "67";
-    sheet.height = "6";
-    sheet.weight = "180";
-    sheet.hair = "Brown";
-    sheet.eyes = "Blue";
-    return sheet;
-}
 
 TEST(CreateCharacterFiles, WritesTheThreeFilesInOrder) {
     TempGameFolder game;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "number_reading.h"
+#include "worked_example.h"
 
 namespace corvantis {
 namespace {
@@ -16,15 +17,7 @@ std::string Profile(const SheetValues& sheet) {
 
 TEST(WriteProfileFile, WritesTheWorkedExampleIn195Bytes) {
     SheetValues sheet;
-    sheet.nationality = "American";
-    sheet.specialty = "Assault";
-    sheet.birthDay = "14";
-    sheet.birthMonth = "Mar";
-    sheet.birthYear = "67";
-    sheet.height = "6";
-    sheet.weight = "180";
-    sheet.hair = "Brown";
-    sheet.eyes = "Blue";
+    corvantis::testing::FillProfileExample(sheet);
     const std::string file = Profile(sheet);
     EXPECT_EQ(file,
               "\"RCT0000-A0000\"\t\t// ID\r\n"

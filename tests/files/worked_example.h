@@ -17,4 +17,25 @@ inline SheetValues JohnSmith() {
     return sheet;
 }
 
+// The profile's documented example: American, Assault, born 14 Mar 67, 6 ft, 180 lbs, brown hair,
+// blue eyes, the military ID left as the window starts it.
+inline void FillProfileExample(SheetValues& sheet) {
+    sheet.nationality = "American";
+    sheet.specialty = "Assault";
+    sheet.birthDay = "14";
+    sheet.birthMonth = "Mar";
+    sheet.birthYear = "67";
+    sheet.height = "6";
+    sheet.weight = "180";
+    sheet.hair = "Brown";
+    sheet.eyes = "Blue";
+}
+
+// John Smith with the profile example: all three files of the documented examples in one sheet.
+inline SheetValues WorkedSheet() {
+    SheetValues sheet = JohnSmith();
+    FillProfileExample(sheet);
+    return sheet;
+}
+
 }  // namespace corvantis::testing
