@@ -1,9 +1,8 @@
 #include "create_character.h"
 
-#include <QStringList>
-
 #include "actor_file.h"
 #include "biography_file.h"
+#include "character_file_paths.h"
 #include "game_paths.h"
 #include "head_model.h"
 #include "last_name_check.h"
@@ -18,13 +17,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Resolves the file's place under the game folder and replaces it with `bytes`.
-FileOutcome SaveGameFile(GameFile file, const fs::path& gameFolder, const QStringList& components,
-                         const std::string& bytes, const SaveOptions& options) {
-    const GamePath where = ResolveGamePath(gameFolder, components);
-    FileOutcome outcome{file, where.path, false, {}};
-    if (!where.missingFolder.isEmpty()) {
-        outcome.reason = "the folder " + where.missingFolder.toStdString() +
+// Replaces the file at its place under the game folder with `bytes`.
+FileOutcome SaveGameFile(const GameFileLocation& where, const std::string& bytes,
+                         const SaveOptions& options) {
+    FileOutcome outcome{where.file, where.path, false, {}};
+    if (!where.missingFolder.empty()) {
+        outcome.reason = "the folder " + where.missingFolder +
                          " does not exist (is the program running in the game's folder?)";
         return outcome;
     }
@@ -69,33 +67,23 @@ CreateCharacterResult CreateCharacterFiles(const SheetValues& sheet, const fs::p
     const float weightKg = PoundsToKilograms(ReadNumber(sheet.weight));
     const float heightCm = FeetToCentimetres(ReadNumber(sheet.height));
     const HeadModel head = LookUpHeadModel(sheet.picIndex, sheet.female);
-    const QString lastName = DecodeWindows1252(sheet.lastName);
-    const QString data = QStringLiteral("data");
-    const QString english = QStringLiteral("english");
+    const auto [actor, biography, profile] = LocateCharacterFiles(gameFolder, sheet.lastName);
 
     // Each file is complete on disk before the next one is begun.
     {
         TextLineWriter writer;
         WriteActorFile(writer, sheet, head);
-        result.files.push_back(SaveGameFile(GameFile::Actor, gameFolder,
-                                            {data, QStringLiteral("actor"), lastName + ".act"},
-                                            writer.Bytes(), options));
+        result.files.push_back(SaveGameFile(actor, writer.Bytes(), options));
     }
     {
         TextLineWriter writer;
         WriteBiographyFile(writer, sheet.lastName, sheet.firstName, sheet.history);
-        result.files.push_back(SaveGameFile(
-            GameFile::Biography, gameFolder,
-            {data, QStringLiteral("text"), QStringLiteral("bios"), english, lastName + ".bio"},
-            writer.Bytes(), options));
+        result.files.push_back(SaveGameFile(biography, writer.Bytes(), options));
     }
     {
         TextLineWriter writer;
         WriteProfileFile(writer, sheet, heightCm, weightKg);
-        result.files.push_back(SaveGameFile(
-            GameFile::Profile, gameFolder,
-            {data, QStringLiteral("text"), QStringLiteral("profile"), english, lastName + ".prf"},
-            writer.Bytes(), options));
+        result.files.push_back(SaveGameFile(profile, writer.Bytes(), options));
     }
     return result;
 }

@@ -6,11 +6,10 @@
 #include <vector>
 
 #include "atomic_file_save.h"
+#include "character_file_paths.h"
 #include "sheet_values.h"
 
 namespace corvantis {
-
-enum class GameFile { Actor, Biography, Profile };
 
 // What happened to one of the three game files.
 struct FileOutcome {

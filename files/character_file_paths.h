@@ -1,0 +1,28 @@
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace corvantis {
+
+enum class GameFile { Actor, Biography, Profile };
+
+// Where one of an operative's three files is, or would be, under the game folder.
+struct GameFileLocation {
+    GameFile file = GameFile::Actor;
+    std::filesystem::path path;
+    // The first folder on the way that does not exist, relative to the game folder and spelt
+    // as found on disk up to it ("Data/actor"), UTF-8; empty when every folder exists.
+    std::string missingFolder;
+};
+
+// The actor file, the biography and the profile (in that order) of the operative named
+// `lastName` (Windows-1252 bytes) under `gameFolder`. The game comes from Windows, where letter
+// case does not matter, so each folder and the file name take the spelling of an entry that
+// differs only in case where one exists. Nothing is created or changed.
+std::array<GameFileLocation, 3> LocateCharacterFiles(const std::filesystem::path& gameFolder,
+                                                     std::string_view lastName);
+
+}  // namespace corvantis
