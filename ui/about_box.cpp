@@ -7,7 +7,7 @@
 
 namespace corvantis {
 
-TAboutBox::TAboutBox(QWidget* parent) : InformationDialog(parent) {
+AboutBox::AboutBox(QWidget* parent) : InformationDialog(parent) {
     setObjectName("AboutBox");
     setWindowTitle("About");
     // A dialog frame: title and close button only, no icon, no minimise or maximise, fixed size.

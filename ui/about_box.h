@@ -5,11 +5,11 @@
 namespace corvantis {
 
 // Help > About...: the program's name, version and credits, on a fixed-size dialog frame.
-class TAboutBox : public InformationDialog {
+class AboutBox : public InformationDialog {
     Q_OBJECT
 
 public:
-    explicit TAboutBox(QWidget* parent = nullptr);
+    explicit AboutBox(QWidget* parent = nullptr);
 };
 
 }  // namespace corvantis

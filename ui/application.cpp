@@ -37,7 +37,7 @@ int StartAndRun(const WindowsFactory& createWindows) {
 }
 
 int RunEventLoop(ApplicationWindows& windows) {
-    windows.form1.show();
+    windows.sheet.show();
     return QApplication::exec();
 }
 

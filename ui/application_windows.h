@@ -1,8 +1,8 @@
 #pragma once
 
 #include "about_box.h"
+#include "character_created_dialog.h"
 #include "character_sheet_window.h"
-#include "confirmation_dialog.h"
 
 namespace corvantis {
 
@@ -12,9 +12,9 @@ namespace corvantis {
 struct ApplicationWindows {
     ApplicationWindows();
 
-    TForm1 form1;
-    TAboutBox aboutBox;
-    TForm2 form2;
+    CharacterSheetWindow sheet;
+    AboutBox aboutBox;
+    CharacterCreatedDialog characterCreated;
 };
 
 }  // namespace corvantis

@@ -1,4 +1,4 @@
-#include "confirmation_dialog.h"
+#include "character_created_dialog.h"
 
 #include <QIcon>
 #include <QLabel>
@@ -9,7 +9,7 @@
 
 namespace corvantis {
 
-TForm2::TForm2(QWidget* parent) : InformationDialog(parent) {
+CharacterCreatedDialog::CharacterCreatedDialog(QWidget* parent) : InformationDialog(parent) {
     setObjectName("Form2");
     setWindowTitle("Character Created!");
     // An ordinary resizable window: icon, minimise, maximise and close. The controls have no

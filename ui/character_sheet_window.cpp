@@ -116,7 +116,7 @@ QRadioButton* AddRadioButton(QWidget* sheet, const char* name, const QString& te
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent)
+CharacterSheetWindow::CharacterSheetWindow(QWidget* parent)
     : QMainWindow(parent),
       m_createFiles([](const SheetValues& sheet, const std::filesystem::path& gameFolder) {
           return CreateCharacterFiles(sheet, gameFolder);
@@ -141,22 +141,22 @@ TForm1::TForm1(QWidget* parent)
     SetLabelText(m_remaining, QString::fromStdString(m_budget.RemainingText()));
 }
 
-void TForm1::BuildMenu() {
+void CharacterSheetWindow::BuildMenu() {
     QMenuBar* bar = menuBar();
     bar->setObjectName("MainMenu1");
     QMenu* file = bar->addMenu("&File");
     file->setObjectName("File1");
     QAction* exit = file->addAction("E&xit");
     exit->setObjectName("Exit1");
-    connect(exit, &QAction::triggered, this, &TForm1::Exit1Click);
+    connect(exit, &QAction::triggered, this, &CharacterSheetWindow::ExitProgram);
     QMenu* help = bar->addMenu("&Help");
     help->setObjectName("Help1");
     QAction* about = help->addAction("&About...");
     about->setObjectName("About1");
-    connect(about, &QAction::triggered, this, &TForm1::About1Click);
+    connect(about, &QAction::triggered, this, &CharacterSheetWindow::ShowAboutBox);
 }
 
-void TForm1::BuildControls(QWidget* sheet) {
+void CharacterSheetWindow::BuildControls(QWidget* sheet) {
     AddLabel(sheet, "Label1", "Name (first, last)", {16, 8}, kHeadingFont);
     m_firstName = AddEdit(sheet, "fname", {16, 32, 73, 24});
     m_lastName = AddEdit(sheet, "lname", {96, 32, 105, 24});
@@ -190,7 +190,7 @@ void TForm1::BuildControls(QWidget* sheet) {
     m_upDown = new HorizontalUpDown(kUpDownMin, kUpDownMax, 0, sheet);
     m_upDown->setObjectName("UpDown1");
     m_upDown->setGeometry(224, 184, 97, 25);
-    connect(m_upDown, &HorizontalUpDown::Clicked, this, &TForm1::UpDown1Click);
+    connect(m_upDown, &HorizontalUpDown::Clicked, this, &CharacterSheetWindow::StepPortrait);
 
     AddLabel(sheet, "Label32", "Hair", {16, 224}, kHeadingFont);
     m_hair = AddEdit(sheet, "hair", {16, 248, 65, 24});
@@ -227,15 +227,10 @@ void TForm1::BuildControls(QWidget* sheet) {
     m_create->setObjectName("Button1");
     m_create->setFont(SheetFont(kButtonFont));
     m_create->setGeometry(360, 432, 257, 33);
-    connect(m_create, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(m_create, &QPushButton::clicked, this, &CharacterSheetWindow::CreateCharacter);
 }
 
-void TForm1::BuildSkillRows(QWidget* sheet) {
-    using Handler = void (TForm1::*)();
-    static constexpr std::array<Handler, kSkillCount> kHandlers{
-        &TForm1::aggrChange, &TForm1::leadChange, &TForm1::selfChange, &TForm1::stamChange,
-        &TForm1::snipChange, &TForm1::demoChange, &TForm1::elecChange, &TForm1::assaChange,
-        &TForm1::grenChange, &TForm1::steaChange};
+void CharacterSheetWindow::BuildSkillRows(QWidget* sheet) {
     for (int skill = 0; skill < kSkillCount; ++skill) {
         const SkillInfo& info = kSkillList[static_cast<std::size_t>(skill)];
         const QString name = QString::fromLatin1(info.name.data(), info.name.size());
@@ -254,11 +249,11 @@ void TForm1::BuildSkillRows(QWidget* sheet) {
         // Each bar has a handler of its own, so a nested change (the handler moving its own
         // bar back) reaches only that skill.
         connect(row.bar, &QScrollBar::valueChanged, this,
-                kHandlers[static_cast<std::size_t>(skill)]);
+                [this, skill] { SkillBarChanged(skill); });
     }
 }
 
-void TForm1::SetTabOrder() {
+void CharacterSheetWindow::SetTabOrder() {
     // The Female button closes the chain: it is the pair's stop only while it is selected.
     std::vector<QWidget*> order{m_firstName, m_lastName, m_nationality, m_male,      m_idFirst,
                                 m_idSecond,  m_hair,     m_eyes,        m_specialty, m_history};
@@ -267,7 +262,7 @@ void TForm1::SetTabOrder() {
     for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
-void TForm1::showEvent(QShowEvent* event) {
+void CharacterSheetWindow::showEvent(QShowEvent* event) {
     if (!m_placed) {
         m_placed = true;
         PlaceOnScreen();
@@ -276,7 +271,7 @@ void TForm1::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
 }
 
-void TForm1::PlaceOnScreen() {
+void CharacterSheetWindow::PlaceOnScreen() {
     const QScreen* shownOn = screen() ? screen() : QGuiApplication::primaryScreen();
     if (!shownOn) return;
     const QRect area = shownOn->geometry();
@@ -288,57 +283,26 @@ void TForm1::PlaceOnScreen() {
     move(left, top);
 }
 
-void TForm1::SetDialogs(QDialog* aboutBox, QDialog* confirmation) {
+void CharacterSheetWindow::SetDialogs(QDialog* aboutBox, QDialog* confirmation) {
     m_aboutBox = aboutBox;
     m_confirmation = confirmation;
 }
 
-void TForm1::SetCreateFiles(CreateFilesFunction createFiles) {
+void CharacterSheetWindow::SetCreateFiles(CreateFilesFunction createFiles) {
     m_createFiles = std::move(createFiles);
 }
 
-void TForm1::Exit1Click() {
+void CharacterSheetWindow::ExitProgram() {
     RunGuarded([] { QCoreApplication::exit(0); });
 }
 
-void TForm1::About1Click() {
+void CharacterSheetWindow::ShowAboutBox() {
     RunGuarded([this] {
         if (m_aboutBox) m_aboutBox->exec();
     });
 }
 
-void TForm1::aggrChange() {
-    SkillBarChanged(0);
-}
-void TForm1::leadChange() {
-    SkillBarChanged(1);
-}
-void TForm1::selfChange() {
-    SkillBarChanged(2);
-}
-void TForm1::stamChange() {
-    SkillBarChanged(3);
-}
-void TForm1::snipChange() {
-    SkillBarChanged(4);
-}
-void TForm1::demoChange() {
-    SkillBarChanged(5);
-}
-void TForm1::elecChange() {
-    SkillBarChanged(6);
-}
-void TForm1::assaChange() {
-    SkillBarChanged(7);
-}
-void TForm1::grenChange() {
-    SkillBarChanged(8);
-}
-void TForm1::steaChange() {
-    SkillBarChanged(9);
-}
-
-void TForm1::SkillBarChanged(int skill) {
+void CharacterSheetWindow::SkillBarChanged(int skill) {
     RunGuarded([this, skill] {
         SkillRow& row = m_skills[static_cast<std::size_t>(skill)];
         // The bar's value, not the signal's argument: a nested change may have moved it since.
@@ -351,7 +315,7 @@ void TForm1::SkillBarChanged(int skill) {
     });
 }
 
-void TForm1::UpDown1Click(UpDownButton button) {
+void CharacterSheetWindow::StepPortrait(UpDownButton button) {
     RunGuarded([this, button] {
         const int count = m_portraits.Count();  // asked at every step, never held
         if (count <= 0) return;
@@ -361,11 +325,11 @@ void TForm1::UpDown1Click(UpDownButton button) {
     });
 }
 
-void TForm1::ShowPortrait() {
+void CharacterSheetWindow::ShowPortrait() {
     m_image->setPixmap(m_portraits.Picture(picIndex()));
 }
 
-void TForm1::Button1Click() {
+void CharacterSheetWindow::CreateCharacter() {
     RunGuarded([this] {
         const std::optional<SheetValues> values = ReadSheetValues();
         if (!values) return;
@@ -381,7 +345,7 @@ void TForm1::Button1Click() {
     });
 }
 
-std::optional<SheetValues> TForm1::ReadSheetValues() {
+std::optional<SheetValues> CharacterSheetWindow::ReadSheetValues() {
     SheetValues values;
     std::optional<UnencodableCharacter> problem;
     const struct {
@@ -420,7 +384,7 @@ std::optional<SheetValues> TForm1::ReadSheetValues() {
     return values;
 }
 
-void TForm1::ShowWarning(const QString& text) {
+void CharacterSheetWindow::ShowWarning(const QString& text) {
     QMessageBox box(QMessageBox::Warning, QString::fromLatin1(kApplicationTitle), text,
                     QMessageBox::Ok, this);
     box.setObjectName("sheetMessageBox");

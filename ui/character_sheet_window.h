@@ -30,14 +30,14 @@ class SkillScrollBar;
 // The character sheet: the program's main window. It lays out the fields of the new operative,
 // keeps the skill points and the portrait consistent while the player edits, and turns the sheet
 // into the game's files when "Create Character" is pressed.
-class TForm1 : public QMainWindow {
+class CharacterSheetWindow : public QMainWindow {
     Q_OBJECT
 
 public:
     using CreateFilesFunction = std::function<CreateCharacterResult(
         const SheetValues&, const std::filesystem::path& gameFolder)>;
 
-    explicit TForm1(QWidget* parent = nullptr);
+    explicit CharacterSheetWindow(QWidget* parent = nullptr);
 
     // The About box (Help > About...) and the "Character Created!" dialog are created after the
     // sheet at start-up and handed over here.
@@ -49,22 +49,10 @@ public:
     // The chosen portrait, which also picks the head model.
     int picIndex() const { return m_portrait.picIndex(); }
 
-    void Exit1Click();
-    void About1Click();
-    void Button1Click();
-    void UpDown1Click(UpDownButton button);
-
-    // One handler per skill bar, run at every change of its position.
-    void aggrChange();
-    void leadChange();
-    void selfChange();
-    void stamChange();
-    void snipChange();
-    void demoChange();
-    void elecChange();
-    void assaChange();
-    void grenChange();
-    void steaChange();
+    void ExitProgram();
+    void ShowAboutBox();
+    void CreateCharacter();
+    void StepPortrait(UpDownButton button);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -80,6 +68,7 @@ private:
     void BuildSkillRows(QWidget* sheet);
     void SetTabOrder();
     void PlaceOnScreen();
+    // Runs at every change of a skill bar's position, nested too when it moves its own bar back.
     void SkillBarChanged(int skill);
     void ShowPortrait();
     std::optional<SheetValues> ReadSheetValues();

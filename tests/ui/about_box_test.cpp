@@ -13,7 +13,7 @@ namespace corvantis {
 namespace {
 
 TEST(AboutBox, IsAFixedSizeDialogFrameWithOnlyACloseButton) {
-    TAboutBox box;
+    AboutBox box;
     EXPECT_EQ(box.objectName(), "AboutBox");
     EXPECT_EQ(box.windowTitle(), "About");
     EXPECT_EQ(box.size(), QSize(267, 244));
@@ -27,14 +27,14 @@ TEST(AboutBox, IsAFixedSizeDialogFrameWithOnlyACloseButton) {
 }
 
 TEST(AboutBox, UsesMsSansSerifAtElevenPixels) {
-    TAboutBox box;
+    AboutBox box;
     EXPECT_EQ(box.font().family(), "MS Sans Serif");
     EXPECT_EQ(QFontInfo(box.font()).pixelSize(), 11);
     EXPECT_FALSE(box.font().bold());
 }
 
 TEST(AboutBox, PanelHasTheEtchedBevelAndTakesNoFocus) {
-    TAboutBox box;
+    AboutBox box;
     auto* panel = box.findChild<QFrame*>("Panel1");
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->parentWidget(), &box);
@@ -60,7 +60,7 @@ TEST(AboutBox, LabelsShowTheirTextsInsideThePanel) {
         {"Comments", {8, 104}, nullptr},
         {"Label1", {8, 160}, ""},
     };
-    TAboutBox box;
+    AboutBox box;
     box.show();  // the labels take the size of their texts when first shown
     auto* panel = box.findChild<QFrame*>("Panel1");
     ASSERT_NE(panel, nullptr);
@@ -84,7 +84,7 @@ TEST(AboutBox, LabelsShowTheirTextsInsideThePanel) {
 }
 
 TEST(AboutBox, CreditIsOneLineAndThanksWrapWithinTheirWidth) {
-    TAboutBox box;
+    AboutBox box;
     box.show();
     auto* copyright = box.findChild<QLabel*>("Copyright");
     auto* comments = box.findChild<QLabel*>("Comments");
@@ -101,7 +101,7 @@ TEST(AboutBox, CreditIsOneLineAndThanksWrapWithinTheirWidth) {
 }
 
 TEST(AboutBox, OkIsTheDefaultButtonBelowThePanel) {
-    TAboutBox box;
+    AboutBox box;
     auto* ok = box.findChild<QPushButton*>("OKButton");
     ASSERT_NE(ok, nullptr);
     EXPECT_EQ(ok->parentWidget(), &box);

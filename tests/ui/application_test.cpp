@@ -34,10 +34,10 @@ private:
 
 // Runs `act` once the event loop is running and the sheet is up.
 void WhenSheetShown(ApplicationWindows& windows, std::function<void()> act) {
-    auto* poll = new QTimer(&windows.form1);
+    auto* poll = new QTimer(&windows.sheet);
     poll->setInterval(5);
     QObject::connect(poll, &QTimer::timeout, [poll, &windows, act = std::move(act)] {
-        if (!windows.form1.isVisible() || QApplication::activeWindow() != &windows.form1) return;
+        if (!windows.sheet.isVisible() || QApplication::activeWindow() != &windows.sheet) return;
         poll->stop();
         act();
     });
@@ -47,7 +47,7 @@ void WhenSheetShown(ApplicationWindows& windows, std::function<void()> act) {
 TEST(Application, FileExitEndsTheEventLoopWithExitCodeZero) {
     ApplicationWindows windows;
     LoopGuard guard;
-    WhenSheetShown(windows, [&] { windows.form1.findChild<QAction*>("Exit1")->trigger(); });
+    WhenSheetShown(windows, [&] { windows.sheet.findChild<QAction*>("Exit1")->trigger(); });
     EXPECT_EQ(RunEventLoop(windows), 0);
 }
 
@@ -55,9 +55,9 @@ TEST(Application, ClosingTheSheetEndsTheEventLoopWithExitCodeZero) {
     ApplicationWindows windows;
     LoopGuard guard;
     // As the close box and Alt+F4 do: the window system asks the window to close.
-    WhenSheetShown(windows, [&] { windows.form1.windowHandle()->close(); });
+    WhenSheetShown(windows, [&] { windows.sheet.windowHandle()->close(); });
     EXPECT_EQ(RunEventLoop(windows), 0);
-    EXPECT_FALSE(windows.form1.isVisible());
+    EXPECT_FALSE(windows.sheet.isVisible());
 }
 
 TEST(Application, ClosingTheAboutBoxDoesNotEndTheProgram) {
@@ -67,11 +67,11 @@ TEST(Application, ClosingTheAboutBoxDoesNotEndTheProgram) {
     WhenSheetShown(windows, [&] {
         testing::WhenShown closeBox(windows.aboutBox,
                                     [&] { windows.aboutBox.windowHandle()->close(); });
-        windows.form1.findChild<QAction*>("About1")->trigger();
+        windows.sheet.findChild<QAction*>("About1")->trigger();
         // Still running: the next event is handled, then the program ends from the menu.
         QTimer::singleShot(0, [&] {
-            runningAfterwards = windows.form1.isVisible();
-            windows.form1.findChild<QAction*>("Exit1")->trigger();
+            runningAfterwards = windows.sheet.isVisible();
+            windows.sheet.findChild<QAction*>("Exit1")->trigger();
         });
     });
     EXPECT_EQ(RunEventLoop(windows), 0);
@@ -92,8 +92,8 @@ TEST(Application, StartUpShowsOnlyTheSheetAsItsMainWindow) {
                     visibleWhileRunning.push_back(window->objectName().toStdString());
                 }
             }
-            mainWindowIsSheet = qobject_cast<QMainWindow*>(&started->form1) != nullptr;
-            started->form1.findChild<QAction*>("Exit1")->trigger();
+            mainWindowIsSheet = qobject_cast<QMainWindow*>(&started->sheet) != nullptr;
+            started->sheet.findChild<QAction*>("Exit1")->trigger();
         });
         return windows;
     });

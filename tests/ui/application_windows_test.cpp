@@ -16,12 +16,12 @@ namespace {
 
 TEST(ApplicationWindows, CreatesTheSheetAndBothDialogsHiddenAndOwnedByNoWindow) {
     ApplicationWindows windows;
-    EXPECT_EQ(windows.form1.objectName(), "Form1");
+    EXPECT_EQ(windows.sheet.objectName(), "Form1");
     EXPECT_EQ(windows.aboutBox.objectName(), "AboutBox");
-    EXPECT_EQ(windows.form2.objectName(), "Form2");
+    EXPECT_EQ(windows.characterCreated.objectName(), "Form2");
     for (QWidget* window :
-         {static_cast<QWidget*>(&windows.form1), static_cast<QWidget*>(&windows.aboutBox),
-          static_cast<QWidget*>(&windows.form2)}) {
+         {static_cast<QWidget*>(&windows.sheet), static_cast<QWidget*>(&windows.aboutBox),
+          static_cast<QWidget*>(&windows.characterCreated)}) {
         SCOPED_TRACE(window->objectName().toStdString());
         EXPECT_TRUE(window->isWindow());
         EXPECT_EQ(window->parentWidget(), nullptr);
@@ -31,16 +31,16 @@ TEST(ApplicationWindows, CreatesTheSheetAndBothDialogsHiddenAndOwnedByNoWindow) 
 
 TEST(ApplicationWindows, OnlyTheSheetEndsTheProgramWhenClosed) {
     ApplicationWindows windows;
-    EXPECT_TRUE(windows.form1.testAttribute(Qt::WA_QuitOnClose));
+    EXPECT_TRUE(windows.sheet.testAttribute(Qt::WA_QuitOnClose));
     EXPECT_FALSE(windows.aboutBox.testAttribute(Qt::WA_QuitOnClose));
-    EXPECT_FALSE(windows.form2.testAttribute(Qt::WA_QuitOnClose));
+    EXPECT_FALSE(windows.characterCreated.testAttribute(Qt::WA_QuitOnClose));
 }
 
 TEST(ApplicationWindows, HelpAboutShowsTheSameAboutBoxEveryTime) {
     ApplicationWindows windows;
-    windows.form1.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&windows.form1));
-    auto* about = windows.form1.findChild<QAction*>("About1");
+    windows.sheet.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&windows.sheet));
+    auto* about = windows.sheet.findChild<QAction*>("About1");
     ASSERT_NE(about, nullptr);
     for (int showing = 1; showing <= 2; ++showing) {
         SCOPED_TRACE(showing);
@@ -54,7 +54,7 @@ TEST(ApplicationWindows, HelpAboutShowsTheSameAboutBoxEveryTime) {
         // The sheet takes no input while the box is up, and is active again afterwards.
         EXPECT_EQ(modalWhileShown, &windows.aboutBox);
         EXPECT_FALSE(windows.aboutBox.isVisible());
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&windows.form1));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&windows.sheet));
     }
 }
 

@@ -1,4 +1,4 @@
-#include "confirmation_dialog.h"
+#include "character_created_dialog.h"
 
 #include <QAbstractScrollArea>
 #include <QFontInfo>
@@ -17,12 +17,12 @@ namespace corvantis {
 namespace {
 
 TEST(ConfirmationDialog, IsAnOrdinaryResizableWindow) {
-    TForm2 form2;
-    EXPECT_EQ(form2.objectName(), "Form2");
-    EXPECT_EQ(form2.windowTitle(), "Character Created!");
-    EXPECT_EQ(form2.size(), QSize(467, 369));
-    EXPECT_NE(form2.minimumSize(), form2.maximumSize());
-    const Qt::WindowFlags flags = form2.windowFlags();
+    CharacterCreatedDialog dialog;
+    EXPECT_EQ(dialog.objectName(), "Form2");
+    EXPECT_EQ(dialog.windowTitle(), "Character Created!");
+    EXPECT_EQ(dialog.size(), QSize(467, 369));
+    EXPECT_NE(dialog.minimumSize(), dialog.maximumSize());
+    const Qt::WindowFlags flags = dialog.windowFlags();
     EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Window);
     for (const Qt::WindowType hint :
          {Qt::WindowTitleHint, Qt::WindowSystemMenuHint, Qt::WindowMinimizeButtonHint,
@@ -30,19 +30,19 @@ TEST(ConfirmationDialog, IsAnOrdinaryResizableWindow) {
         EXPECT_TRUE(flags & hint) << "hint " << hint;
     }
     // Its own copy of the program icon.
-    EXPECT_TRUE(form2.testAttribute(Qt::WA_SetWindowIcon));
-    const QImage icon = form2.windowIcon().pixmap(32, 32).toImage();
+    EXPECT_TRUE(dialog.testAttribute(Qt::WA_SetWindowIcon));
+    const QImage icon = dialog.windowIcon().pixmap(32, 32).toImage();
     ASSERT_FALSE(icon.isNull());
     EXPECT_EQ(icon.convertToFormat(QImage::Format_ARGB32),
               QImage(IconResourcePath()).convertToFormat(QImage::Format_ARGB32));
 }
 
 TEST(ConfirmationDialog, UsesVerdanaAtThirteenPixelsInBlack) {
-    TForm2 form2;
-    EXPECT_EQ(form2.font().family(), "Verdana");
-    EXPECT_EQ(QFontInfo(form2.font()).pixelSize(), 13);
-    EXPECT_FALSE(form2.font().bold());
-    EXPECT_EQ(form2.palette().color(QPalette::WindowText), QColor(Qt::black));
+    CharacterCreatedDialog dialog;
+    EXPECT_EQ(dialog.font().family(), "Verdana");
+    EXPECT_EQ(QFontInfo(dialog.font()).pixelSize(), 13);
+    EXPECT_FALSE(dialog.font().bold());
+    EXPECT_EQ(dialog.palette().color(QPalette::WindowText), QColor(Qt::black));
 }
 
 TEST(ConfirmationDialog, LabelsShowTheGameInstructionsInReadingOrder) {
@@ -89,14 +89,14 @@ TEST(ConfirmationDialog, LabelsShowTheGameInstructionsInReadingOrder) {
          true,
          "(Unless the others want to use your character in a single-player game.)"},
     };
-    TForm2 form2;
-    form2.show();  // the labels take the size of their texts when first shown
+    CharacterCreatedDialog dialog;
+    dialog.show();  // the labels take the size of their texts when first shown
     int previousBottom = 0;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        auto* label = form2.findChild<QLabel*>(row.name);
+        auto* label = dialog.findChild<QLabel*>(row.name);
         ASSERT_NE(label, nullptr);
-        EXPECT_EQ(label->parentWidget(), &form2);
+        EXPECT_EQ(label->parentWidget(), &dialog);
         EXPECT_EQ(label->text(), row.text);
         EXPECT_EQ(label->geometry().topLeft(), row.topLeft);
         EXPECT_EQ(label->wordWrap(), row.wordWrap);
@@ -117,33 +117,33 @@ TEST(ConfirmationDialog, LabelsShowTheGameInstructionsInReadingOrder) {
 }
 
 TEST(ConfirmationDialog, OkButtonIsNotTheDefaultButHasTheFocus) {
-    TForm2 form2;
-    auto* ok = form2.findChild<QPushButton*>("Button1");
+    CharacterCreatedDialog dialog;
+    auto* ok = dialog.findChild<QPushButton*>("Button1");
     ASSERT_NE(ok, nullptr);
     EXPECT_EQ(ok->text(), "OK");
     EXPECT_EQ(ok->geometry(), QRect(192, 328, 75, 25));
     EXPECT_FALSE(ok->isDefault());
-    EXPECT_EQ(form2.findChildren<QPushButton*>().size(), 1);
+    EXPECT_EQ(dialog.findChildren<QPushButton*>().size(), 1);
 
     QWidget* focused = nullptr;
-    testing::WhenShown driver(form2, [&] {
+    testing::WhenShown driver(dialog, [&] {
         focused = QApplication::focusWidget();
         QTest::mouseClick(ok, Qt::LeftButton);
     });
-    EXPECT_EQ(form2.exec(), 1);
+    EXPECT_EQ(dialog.exec(), 1);
     EXPECT_EQ(focused, ok);
 }
 
 TEST(ConfirmationDialog, KeepsItsControlsInPlaceWithoutScrollBarsWhenResized) {
-    TForm2 form2;
-    EXPECT_TRUE(form2.findChildren<QAbstractScrollArea*>().isEmpty());
-    auto* ok = form2.findChild<QPushButton*>("Button1");
-    auto* heading = form2.findChild<QLabel*>("Label1");
+    CharacterCreatedDialog dialog;
+    EXPECT_TRUE(dialog.findChildren<QAbstractScrollArea*>().isEmpty());
+    auto* ok = dialog.findChild<QPushButton*>("Button1");
+    auto* heading = dialog.findChild<QLabel*>("Label1");
     ASSERT_NE(ok, nullptr);
     ASSERT_NE(heading, nullptr);
     for (const QSize size : {QSize(200, 120), QSize(900, 700)}) {
-        form2.resize(size);
-        EXPECT_EQ(form2.size(), size);
+        dialog.resize(size);
+        EXPECT_EQ(dialog.size(), size);
         EXPECT_EQ(ok->geometry(), QRect(192, 328, 75, 25));
         EXPECT_EQ(heading->geometry().topLeft(), QPoint(88, 16));
     }

@@ -71,7 +71,7 @@ private:
     std::vector<ShownDialog> m_shown;
 };
 
-class CharacterSheetWindow : public ::testing::Test {
+class CharacterSheet : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(m_gameFolder.isValid());
@@ -79,7 +79,7 @@ protected:
         std::filesystem::current_path(m_gameFolder.path().toStdString());
         m_aboutBox.setObjectName("AboutBox");
         m_confirmation.setObjectName("Form2");
-        m_window = std::make_unique<TForm1>();
+        m_window = std::make_unique<CharacterSheetWindow>();
         m_window->SetDialogs(&m_aboutBox, &m_confirmation);
         m_window->show();
         QApplication::setActiveWindow(m_window.get());
@@ -169,7 +169,7 @@ protected:
     std::filesystem::path m_previousFolder;
     QDialog m_aboutBox;
     QDialog m_confirmation;
-    std::unique_ptr<TForm1> m_window;
+    std::unique_ptr<CharacterSheetWindow> m_window;
 };
 
 // Where a mouse press or drag on a bar lands, worked out as the bar's style lays it out.
@@ -222,7 +222,7 @@ void DragThumb(QScrollBar* bar, int dx) {
     QTest::mouseRelease(bar, Qt::LeftButton, {}, start + QPoint(dx, 0));
 }
 
-TEST_F(CharacterSheetWindow, StartsWithTheSheetAsTheGameExpects) {
+TEST_F(CharacterSheet, StartsWithTheSheetAsTheGameExpects) {
     EXPECT_EQ(m_window->objectName(), "Form1");
     EXPECT_EQ(m_window->windowTitle(), "Corvantis Character Creator");
     EXPECT_FALSE(m_window->windowIcon().isNull());
@@ -276,7 +276,7 @@ TEST_F(CharacterSheetWindow, StartsWithTheSheetAsTheGameExpects) {
               QImage(PortraitResourcePath(0)).convertToFormat(QImage::Format_RGB32));
 }
 
-TEST_F(CharacterSheetWindow, ControlsStandWhereTheSheetPutsThemEvenWhenResized) {
+TEST_F(CharacterSheet, ControlsStandWhereTheSheetPutsThemEvenWhenResized) {
     const struct {
         const char* name;
         QRect geometry;
@@ -343,7 +343,7 @@ TEST_F(CharacterSheetWindow, ControlsStandWhereTheSheetPutsThemEvenWhenResized) 
     }
 }
 
-TEST_F(CharacterSheetWindow, FirstShowingIsCentredOnTheScreen) {
+TEST_F(CharacterSheet, FirstShowingIsCentredOnTheScreen) {
     const QRect screen = m_window->screen()->geometry();
     const QRect outer = m_window->frameGeometry();
     EXPECT_GE(outer.left(), screen.left());
@@ -354,7 +354,7 @@ TEST_F(CharacterSheetWindow, FirstShowingIsCentredOnTheScreen) {
     EXPECT_EQ(m_window->centralWidget()->size(), QSize(633, 481));
 }
 
-TEST_F(CharacterSheetWindow, EditsAndListsTakeAsManyCharactersAsTheGameAllows) {
+TEST_F(CharacterSheet, EditsAndListsTakeAsManyCharactersAsTheGameAllows) {
     const struct {
         const char* name;
         int limit;
@@ -377,7 +377,7 @@ TEST_F(CharacterSheetWindow, EditsAndListsTakeAsManyCharactersAsTheGameAllows) {
     EXPECT_EQ(Find<QPlainTextEdit>("history")->toPlainText(), QString(500, 'h'));
 }
 
-TEST_F(CharacterSheetWindow, TypedListTextStaysAsTyped) {
+TEST_F(CharacterSheet, TypedListTextStaysAsTyped) {
     Type("ComboBox1", "american");
     QTest::keyClick(Find<QComboBox>("ComboBox1")->lineEdit(), Qt::Key_Return);
     EXPECT_EQ(Find<QComboBox>("ComboBox1")->currentText(), "american");
@@ -394,7 +394,7 @@ TEST_F(CharacterSheetWindow, TypedListTextStaysAsTyped) {
     EXPECT_EQ(Find<QComboBox>("ComboBox3")->currentText(), "31");
 }
 
-TEST_F(CharacterSheetWindow, BarsRunTheBudgetThroughClicksAndDrags) {
+TEST_F(CharacterSheet, BarsRunTheBudgetThroughClicksAndDrags) {
     // A click on the track right of Aggression's thumb.
     ClickBarPart(Bar(0), QStyle::SC_ScrollBarAddPage);
     EXPECT_EQ(SkillLabel(0), "60");
@@ -427,7 +427,7 @@ TEST_F(CharacterSheetWindow, BarsRunTheBudgetThroughClicksAndDrags) {
     ExpectBudgetBalanced();
 }
 
-TEST_F(CharacterSheetWindow, DragBeyondThePointsThenBackRefundsStepByStep) {
+TEST_F(CharacterSheet, DragBeyondThePointsThenBackRefundsStepByStep) {
     PressKeys(0, Qt::Key_End);
     PressKeys(1, Qt::Key_End);
     PressKeys(2, Qt::Key_End);
@@ -462,7 +462,7 @@ TEST_F(CharacterSheetWindow, DragBeyondThePointsThenBackRefundsStepByStep) {
     ExpectBudgetBalanced();
 }
 
-TEST_F(CharacterSheetWindow, BarKeysRunTheBudget) {
+TEST_F(CharacterSheet, BarKeysRunTheBudget) {
     const struct {
         Qt::Key key;
         const char* label;
@@ -473,7 +473,7 @@ TEST_F(CharacterSheetWindow, BarKeysRunTheBudget) {
         {Qt::Key_Home, "10", "380"}, {Qt::Key_End, "100", "290"},
     };
     for (int i = 0; i < static_cast<int>(std::size(cases)); ++i) {
-        TForm1 fresh;
+        CharacterSheetWindow fresh;
         fresh.show();
         QApplication::setActiveWindow(&fresh);
         ASSERT_TRUE(QTest::qWaitForWindowActive(&fresh));
@@ -490,7 +490,7 @@ TEST_F(CharacterSheetWindow, BarKeysRunTheBudget) {
     }
 }
 
-TEST_F(CharacterSheetWindow, PortraitArrowsStepThroughThePortraitsUpToTheLimits) {
+TEST_F(CharacterSheet, PortraitArrowsStepThroughThePortraitsUpToTheLimits) {
     auto shows = [&](int index) {
         EXPECT_EQ(m_window->picIndex(), index);
         EXPECT_EQ(Find<QLabel>("Image1")->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
@@ -514,7 +514,7 @@ TEST_F(CharacterSheetWindow, PortraitArrowsStepThroughThePortraitsUpToTheLimits)
               QImage(PortraitResourcePath(3)).convertToFormat(QImage::Format_RGB32));
 }
 
-TEST_F(CharacterSheetWindow, TabGoesThroughTheSheetInOrderSkippingTheFirstIdPart) {
+TEST_F(CharacterSheet, TabGoesThroughTheSheetInOrderSkippingTheFirstIdPart) {
     const QStringList order{"fname",  "lname",     "ComboBox1", "RadioButton1", "mid2",
                             "hair",   "eyes",      "ComboBox4", "history",      "aggr",
                             "lead",   "self",      "stam",      "snip",         "demo",
@@ -557,7 +557,7 @@ TEST_F(CharacterSheetWindow, TabGoesThroughTheSheetInOrderSkippingTheFirstIdPart
     EXPECT_EQ(Find<QLineEdit>("mid1")->text(), "X");
 }
 
-TEST_F(CharacterSheetWindow, CreateCharacterWritesTheThreeFilesAndConfirms) {
+TEST_F(CharacterSheet, CreateCharacterWritesTheThreeFilesAndConfirms) {
     MakeGameFolders();
     Type("fname", "John");
     Type("lname", "Smith");
@@ -646,7 +646,7 @@ TEST_F(CharacterSheetWindow, CreateCharacterWritesTheThreeFilesAndConfirms) {
     EXPECT_EQ(FileBytes("data/text/bios/english/Smith.bio"), biography);
 }
 
-TEST_F(CharacterSheetWindow, AMissingFolderIsNamedAndNotConfirmed) {
+TEST_F(CharacterSheet, AMissingFolderIsNamedAndNotConfirmed) {
     MakeGameFolders(/*withBiographies=*/false);
     Type("lname", "Smith");
     ModalCloser closer;
@@ -663,7 +663,7 @@ TEST_F(CharacterSheetWindow, AMissingFolderIsNamedAndNotConfirmed) {
     EXPECT_FALSE(QDir(m_gameFolder.filePath("data/text/bios")).exists());
 }
 
-TEST_F(CharacterSheetWindow, UnusableTextIsRefusedAndNothingWritten) {
+TEST_F(CharacterSheet, UnusableTextIsRefusedAndNothingWritten) {
     const struct {
         const char* field;
         QString text;
@@ -690,7 +690,7 @@ TEST_F(CharacterSheetWindow, UnusableTextIsRefusedAndNothingWritten) {
     }
 }
 
-TEST_F(CharacterSheetWindow, AnExceptionInAHandlerIsShownAndTheSheetGoesOn) {
+TEST_F(CharacterSheet, AnExceptionInAHandlerIsShownAndTheSheetGoesOn) {
     m_window->SetCreateFiles(
         [](const SheetValues&, const std::filesystem::path&) -> CreateCharacterResult {
             throw std::runtime_error("The disk went away.");
@@ -705,7 +705,7 @@ TEST_F(CharacterSheetWindow, AnExceptionInAHandlerIsShownAndTheSheetGoesOn) {
     EXPECT_EQ(Text("spr"), "330");
 }
 
-TEST_F(CharacterSheetWindow, MenuHasExitAndAboutWithoutShortcutKeys) {
+TEST_F(CharacterSheet, MenuHasExitAndAboutWithoutShortcutKeys) {
     auto* exitItem = Find<QAction>("Exit1");
     auto* aboutItem = Find<QAction>("About1");
     EXPECT_EQ(Find<QMenu>("File1")->title(), "&File");

@@ -89,7 +89,7 @@ TEST(GuardedApplication, TheRunningProgramShowsAFailedHandlerAndStillEndsNormall
 
     const int exitCode = StartAndRun([&] {
         auto windows = std::make_unique<ApplicationWindows>();
-        TForm1* sheet = &windows->form1;
+        CharacterSheetWindow* sheet = &windows->sheet;
         // A handler that fails while the program runs: the exception leaves Qt's timer event.
         QTimer::singleShot(0, sheet, [] { throw std::runtime_error("Out of memory"); });
         // Once the box has been closed, the program goes on and ends from its menu.

@@ -12,7 +12,7 @@
 #include "qt_test_printers.h"
 
 #include "about_box.h"
-#include "confirmation_dialog.h"
+#include "character_created_dialog.h"
 #include "modal_test_support.h"
 
 namespace corvantis {
@@ -113,9 +113,9 @@ void PrintTo(const DialogCase& dialogCase, std::ostream* out) {
 
 INSTANTIATE_TEST_SUITE_P(
     BothDialogs, InformationDialogBehaviour,
-    ::testing::Values(DialogCase{"AboutBox", [] { return std::make_unique<TAboutBox>(); },
-                                 "OKButton"},
-                      DialogCase{"Form2", [] { return std::make_unique<TForm2>(); }, "Button1"}),
+    ::testing::Values(
+        DialogCase{"AboutBox", [] { return std::make_unique<AboutBox>(); }, "OKButton"},
+        DialogCase{"Form2", [] { return std::make_unique<CharacterCreatedDialog>(); }, "Button1"}),
     [](const ::testing::TestParamInfo<DialogCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
