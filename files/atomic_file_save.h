@@ -20,9 +20,12 @@ struct SaveOptions {
 };
 
 // Replaces the file at `target` with `bytes` in one step: the bytes go to a temporary file beside
-// it, reach the disk, and only then take the target's name. On any failure the earlier file of
-// that name stays as it was and no temporary file remains. An existing read-only file is left
-// alone. A new file is readable and writable by its owner only; a replaced file keeps its
+// it, reach the disk, and only then take the target's name, and the folder's record of that name
+// reaches the disk too. On any failure the earlier file of that name stays as it was and no
+// temporary file remains. An existing read-only file is left alone, and so is a link at the
+// target's place (whether or not it leads anywhere): nothing is ever written through it. Links
+// among the folders above are followed as usual. A new file gets the permissions every program's
+// new files get (read and write for all, less the process's umask); a replaced file keeps its
 // permissions.
 SaveOutcome SaveFileAtomically(const std::filesystem::path& target, std::string_view bytes,
                                const SaveOptions& options = {});

@@ -20,8 +20,9 @@ struct GameFileLocation {
 
 // The actor file, the biography and the profile (in that order) of the operative named
 // `lastName` (Windows-1252 bytes) under `gameFolder`. The game comes from Windows, where letter
-// case does not matter, so each folder and the file name take the spelling of an entry that
-// differs only in case where one exists. Nothing is created or changed.
+// case does not matter, so where the file system keeps such names apart each folder and the file
+// name take the spelling of an entry that differs only in case where one exists, trying the
+// spellings in turn until one leads to the file's folder. Nothing is created or changed.
 std::array<GameFileLocation, 3> LocateCharacterFiles(const std::filesystem::path& gameFolder,
                                                      std::string_view lastName);
 

@@ -3,13 +3,12 @@
 #include "actor_file.h"
 #include "biography_file.h"
 #include "character_file_paths.h"
-#include "game_paths.h"
 #include "head_model.h"
 #include "last_name_check.h"
+#include "native_names.h"
 #include "number_reading.h"
 #include "profile_file.h"
 #include "text_line_writer.h"
-#include "windows1252.h"
 
 namespace corvantis {
 
@@ -96,10 +95,9 @@ std::string DescribeProblems(const CreateCharacterResult& result, const fs::path
         if (!text.empty()) text += '\n';
         const fs::path relative =
             gameFolder.empty() ? f.path : f.path.lexically_relative(gameFolder);
-        const QString shown = ToQString(relative.generic_string());
         text += "The ";
         text += GameFileDescription(f.file);
-        text += " " + shown.toStdString() + " was not written: " + f.reason + ".";
+        text += " " + DisplayPath(relative) + " was not written: " + f.reason + ".";
     }
     return text;
 }

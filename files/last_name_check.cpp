@@ -4,6 +4,8 @@
 #include <array>
 #include <cctype>
 
+#include "windows1252.h"
+
 namespace corvantis {
 
 namespace {
@@ -22,13 +24,24 @@ std::string Upper(std::string_view text) {
     return result;
 }
 
-// Windows opens a device instead of a file for these names, whatever extension follows.
+// The part of a name Windows compares with its device names: up to the first '.', without the
+// blanks that end it ("NUL .txt" and "AUX  " name devices too).
+std::string_view DeviceNamePart(std::string_view name) {
+    std::string_view base = name.substr(0, name.find('.'));
+    while (!base.empty() && base.back() == ' ') base.remove_suffix(1);
+    return base;
+}
+
+// Windows opens a device instead of a file for these names, in any letter case and whatever
+// extension follows. The ports take a digit or one of the code page's superscripts 1, 2 and 3.
 bool IsDeviceName(std::string_view name) {
-    const std::string base = Upper(name.substr(0, name.find('.')));
-    static constexpr std::array<std::string_view, 4> kPlain{"CON", "PRN", "AUX", "NUL"};
+    const std::string base = Upper(DeviceNamePart(name));
+    static constexpr std::array<std::string_view, 6> kPlain{"CON", "PRN",    "AUX",
+                                                            "NUL", "CONIN$", "CONOUT$"};
     if (std::find(kPlain.begin(), kPlain.end(), base) != kPlain.end()) return true;
+    static constexpr std::string_view kPortNumbers = "0123456789\xB9\xB2\xB3";
     return base.size() == 4 && (base.compare(0, 3, "COM") == 0 || base.compare(0, 3, "LPT") == 0) &&
-           base[3] >= '1' && base[3] <= '9';
+           kPortNumbers.find(base[3]) != std::string_view::npos;
 }
 
 }  // namespace
@@ -44,7 +57,7 @@ std::string CheckLastName(std::string_view lastName) {
     if (lastName == "." || lastName == "..")
         return "The last name cannot be \"" + std::string(lastName) + "\"" + why;
     if (IsDeviceName(lastName))
-        return "The last name cannot be \"" + std::string(lastName.substr(0, lastName.find('.'))) +
+        return "The last name cannot be \"" + Windows1252ToUtf8(DeviceNamePart(lastName)) +
                "\": Windows keeps that name for a device, and the last name becomes part of the "
                "character's file names.";
     if (lastName.size() > kMaxLastNameBytes)

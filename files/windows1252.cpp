@@ -15,36 +15,116 @@ constexpr std::array<char16_t, 32> kHighControlRange{
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 98..9F
 };
 
-std::optional<char> EncodeCharacter(char16_t c) {
+std::optional<char> EncodeCharacter(char32_t c) {
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<char>(c);
     for (std::size_t i = 0; i < kHighControlRange.size(); ++i)
         if (kHighControlRange[i] == c) return static_cast<char>(0x80 + i);
     return std::nullopt;
 }
 
+char16_t DecodeByte(char b) {
+    const auto byte = static_cast<unsigned char>(b);
+    return byte >= 0x80 && byte < 0xA0 ? kHighControlRange[byte - 0x80]
+                                       : static_cast<char16_t>(byte);
+}
+
+// One character of well-formed UTF-8 at `text[i]`, advancing `i`; nothing when malformed.
+std::optional<char32_t> NextUtf8(std::string_view text, std::size_t& i) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    int length = 0;
+    char32_t c = 0;
+    if (lead < 0x80) {
+        ++i;
+        return lead;
+    } else if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2, c = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3, c = lead & 0x0F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4, c = lead & 0x07;
+    } else {
+        return std::nullopt;
+    }
+    if (text.size() - i < static_cast<std::size_t>(length)) return std::nullopt;
+    for (int k = 1; k < length; ++k) {
+        const auto next = static_cast<unsigned char>(text[i + k]);
+        if ((next & 0xC0) != 0x80) return std::nullopt;
+        c = (c << 6) | (next & 0x3F);
+    }
+    // Overlong forms, surrogates and values beyond U+10FFFF are not well-formed.
+    static constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (c < kSmallest[length] || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) return std::nullopt;
+    i += static_cast<std::size_t>(length);
+    return c;
+}
+
 }  // namespace
 
-std::optional<std::string> EncodeWindows1252(const QString& text) {
+std::optional<std::string> EncodeWindows1252(std::u16string_view text) {
     std::string bytes;
-    bytes.reserve(static_cast<std::size_t>(text.size()));
-    for (const QChar c : text) {
+    bytes.reserve(text.size());
+    for (const char16_t c : text) {
         // A surrogate (half of a character beyond U+FFFF) never matches, as it should not.
-        const auto byte = EncodeCharacter(c.unicode());
+        const auto byte = EncodeCharacter(c);
         if (!byte) return std::nullopt;
         bytes += *byte;
     }
     return bytes;
 }
 
-QString DecodeWindows1252(std::string_view bytes) {
-    QString text;
-    text.reserve(static_cast<qsizetype>(bytes.size()));
+std::u16string DecodeWindows1252(std::string_view bytes) {
+    std::u16string text;
+    text.reserve(bytes.size());
+    for (const char b : bytes) text += DecodeByte(b);
+    return text;
+}
+
+std::string Windows1252ToUtf8(std::string_view bytes) {
+    std::string text;
+    text.reserve(bytes.size());
     for (const char b : bytes) {
-        const auto byte = static_cast<unsigned char>(b);
-        text += QChar(byte >= 0x80 && byte < 0xA0 ? kHighControlRange[byte - 0x80]
-                                                  : static_cast<char16_t>(byte));
+        const char16_t c = DecodeByte(b);
+        if (c < 0x80) {
+            text += static_cast<char>(c);
+        } else if (c < 0x800) {
+            text += static_cast<char>(0xC0 | (c >> 6));
+            text += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            text += static_cast<char>(0xE0 | (c >> 12));
+            text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            text += static_cast<char>(0x80 | (c & 0x3F));
+        }
     }
     return text;
+}
+
+std::optional<std::string> Utf8ToWindows1252(std::string_view text) {
+    std::string bytes;
+    bytes.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = NextUtf8(text, i);
+        if (!c) return std::nullopt;
+        const auto byte = EncodeCharacter(*c);
+        if (!byte) return std::nullopt;
+        bytes += *byte;
+    }
+    return bytes;
+}
+
+char UpperCaseWindows1252(char byte) {
+    const auto b = static_cast<unsigned char>(byte);
+    if (b >= 'a' && b <= 'z') return static_cast<char>(b - 0x20);
+    if (b >= 0xE0 && b <= 0xFE && b != 0xF7) return static_cast<char>(b - 0x20);  // not ÷
+    switch (b) {
+        case 0x9A:  // š
+        case 0x9C:  // œ
+        case 0x9E:  // ž
+            return static_cast<char>(b - 0x10);
+        case 0xFF:  // ÿ
+            return static_cast<char>(0x9F);
+        default:
+            return byte;
+    }
 }
 
 }  // namespace corvantis

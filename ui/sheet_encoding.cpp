@@ -13,7 +13,7 @@ QString FirstUnencodableCharacter(const QString& text) {
     for (qsizetype i = 0; i < text.size();) {
         const qsizetype length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
         const QString character = text.mid(i, length);
-        if (!EncodeWindows1252(character)) return character;
+        if (!EncodeWindows1252(character.toStdU16String())) return character;
         i += length;
     }
     return {};
@@ -23,7 +23,7 @@ QString FirstUnencodableCharacter(const QString& text) {
 
 std::optional<std::string> EncodeSheetText(const QString& fieldName, const QString& text,
                                            std::optional<UnencodableCharacter>& problem) {
-    std::optional<std::string> bytes = EncodeWindows1252(text);
+    std::optional<std::string> bytes = EncodeWindows1252(text.toStdU16String());
     if (!bytes) problem = UnencodableCharacter{fieldName, FirstUnencodableCharacter(text)};
     return bytes;
 }

@@ -1,11 +1,11 @@
 // Create Character against its floor: the same three files written with the same durability
-// (temporary file beside the target, data flushed to disk, rename over the target) by plain
-// POSIX calls. The ratio counter of CreateCharacterVsFloor should stay at or below 1.5.
+// (temporary file beside the target, data flushed to disk, rename over the target, the folder
+// flushed) by plain POSIX calls. The ratio counter of CreateCharacterVsFloor should stay at or
+// below 1.15.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <QTemporaryDir>
 #include <array>
 #include <chrono>
 #include <cstdlib>
@@ -18,6 +18,7 @@
 #include "head_model.h"
 #include "number_reading.h"
 #include "profile_file.h"
+#include "temp_game_folder.h"
 #include "worked_example.h"
 
 namespace {
@@ -28,20 +29,16 @@ using corvantis::TextLineWriter;
 
 class GameFolder {
 public:
-    GameFolder() {
-        for (const char* folder :
-             {"data/actor", "data/text/bios/english", "data/text/profile/english"})
-            fs::create_directories(Root() / folder);
-    }
-    fs::path Root() const { return m_dir.path().toStdString(); }
+    fs::path Root() const { return m_game.root(); }
 
 private:
-    QTemporaryDir m_dir;
+    corvantis::testing::TempGameFolder m_game;
 };
 
 struct FloorFile {
     std::string target;
     std::string temporary;
+    std::string folder;
     std::string bytes;
 };
 
@@ -56,7 +53,8 @@ std::array<FloorFile, 3> FloorFiles(const fs::path& root) {
                                 corvantis::PoundsToKilograms(corvantis::ReadNumber(sheet.weight)));
     const auto file = [&](const char* path, const TextLineWriter& writer) {
         const std::string target = (root / path).string();
-        return FloorFile{target, target + ".tmp", writer.Bytes()};
+        return FloorFile{target, target + ".tmp", (root / path).parent_path().string(),
+                         writer.Bytes()};
     };
     return {file("data/actor/Smith.act", actor),
             file("data/text/bios/english/Smith.bio", biography),
@@ -65,12 +63,14 @@ std::array<FloorFile, 3> FloorFiles(const fs::path& root) {
 
 void WriteFloor(const std::array<FloorFile, 3>& files) {
     for (const FloorFile& f : files) {
-        const int fd = ::open(f.temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        const int fd = ::open(f.temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
         if (fd < 0 ||
             ::write(fd, f.bytes.data(), f.bytes.size()) != static_cast<ssize_t>(f.bytes.size()) ||
             ::fdatasync(fd) != 0 || ::close(fd) != 0 ||
             ::rename(f.temporary.c_str(), f.target.c_str()) != 0)
             std::abort();
+        const int folder = ::open(f.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (folder < 0 || ::fsync(folder) != 0 || ::close(folder) != 0) std::abort();
     }
 }
 

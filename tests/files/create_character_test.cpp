@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "native_names.h"
 #include "temp_game_folder.h"
 #include "worked_example.h"
 
@@ -11,6 +12,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::ListFiles;
 using testing::ReadBytes;
+using testing::TempFolder;
 using testing::TempGameFolder;
 using testing::WorkedSheet;
 using testing::WriteBytes;
@@ -101,8 +103,8 @@ TEST(CreateCharacterFiles, KeepsOldFilesWhenTheDiskRefusesMidFile) {
 }
 
 TEST(CreateCharacterFiles, RefusesABadLastNameBeforeWritingAnything) {
-    for (const char* name :
-         {"a\\b", "Who?", "..", "CON", "lpt1.txt", "a\tb", "123456789012345678901234567890"}) {
+    for (const char* name : {"a\\b", "Who?", "..", "CON", "lpt1.txt", "NUL .txt", "com\xb9",
+                             "CONIN$", "a\tb", "123456789012345678901234567890"}) {
         TempGameFolder game;
         SheetValues sheet = WorkedSheet();
         sheet.lastName = name;
@@ -115,9 +117,20 @@ TEST(CreateCharacterFiles, RefusesABadLastNameBeforeWritingAnything) {
     }
 }
 
+TEST(CreateCharacterFiles, NamesFilesAfterTheDecodedLastName) {
+    TempGameFolder game;
+    SheetValues sheet = WorkedSheet();
+    sheet.lastName = "M\xfcller";  // Windows-1252 u-umlaut
+    ASSERT_TRUE(CreateCharacterFiles(sheet, game.root()).AllWritten());
+    const std::string actor = ReadBytes(game.root() / "data/actor" / NativeName("M\xfcller.act"));
+    EXPECT_NE(actor.find("\"M\xfcller.bio\" // Background text file"), std::string::npos);
+}
+
+#ifndef _WIN32
+
 TEST(CreateCharacterFiles, ReplacesFilesWhoseNamesDifferOnlyInCase) {
-    QTemporaryDir dir;
-    const fs::path root = dir.path().toStdString();
+    TempFolder dir;
+    const fs::path root = dir.path();
     for (const char* folder : {"Data/Actor", "Data/Text/Bios/English", "Data/Text/profile/ENGLISH"})
         fs::create_directories(root / folder);
     WriteBytes(root / "Data/Actor/smith.act", "old");
@@ -129,18 +142,9 @@ TEST(CreateCharacterFiles, ReplacesFilesWhoseNamesDifferOnlyInCase) {
     EXPECT_EQ(ReadBytes(root / "Data/Actor/smith.act").size(), 998u);
 }
 
-TEST(CreateCharacterFiles, NamesFilesAfterTheDecodedLastName) {
-    TempGameFolder game;
-    SheetValues sheet = WorkedSheet();
-    sheet.lastName = "M\xfcller";  // Windows-1252 u-umlaut
-    ASSERT_TRUE(CreateCharacterFiles(sheet, game.root()).AllWritten());
-    const std::string actor = ReadBytes(game.root() / "data/actor/M\xc3\xbcller.act");
-    EXPECT_NE(actor.find("\"M\xfcller.bio\" // Background text file"), std::string::npos);
-}
-
 TEST(CreateCharacterFiles, WritesIntoTheWorkingDirectoryForAnEmptyGameFolder) {
-    QTemporaryDir dir;
-    const fs::path root = dir.path().toStdString();
+    TempFolder dir;
+    const fs::path root = dir.path();
     fs::create_directories(root / "DATA/Actor");
     const fs::path previous = fs::current_path();
     fs::current_path(root);
@@ -156,6 +160,61 @@ TEST(CreateCharacterFiles, WritesIntoTheWorkingDirectoryForAnEmptyGameFolder) {
               "The profile DATA/text/profile/english/Smith.prf was not written: the folder "
               "DATA/text does not exist (is the program running in the game's folder?).");
 }
+
+// A link where a file goes is reported and left alone; the other files are written all the same.
+TEST(CreateCharacterFiles, ReportsALinkInAFilesPlaceAndWritesTheOthers) {
+    TempGameFolder game;
+    TempFolder outside;
+    WriteBytes(outside.path() / ".bashrc", "the user's own file");
+    fs::create_symlink(outside.path() / ".bashrc", game.root() / kActor);
+    fs::create_symlink(outside.path() / "nowhere", game.root() / kProfile);
+    const CreateCharacterResult result = CreateCharacterFiles(WorkedSheet(), game.root());
+    ASSERT_EQ(result.files.size(), 3u);
+    EXPECT_FALSE(result.files[0].written);
+    EXPECT_TRUE(result.files[1].written);
+    EXPECT_FALSE(result.files[2].written);
+    EXPECT_EQ(ReadBytes(outside.path() / ".bashrc"), "the user's own file");
+    EXPECT_FALSE(fs::exists(outside.path() / "nowhere"));
+    EXPECT_TRUE(fs::is_symlink(game.root() / kActor));
+    EXPECT_EQ(DescribeProblems(result, game.root()),
+              "The actor file data/actor/Smith.act was not written: it is a link; it was not "
+              "replaced.\n"
+              "The profile data/text/profile/english/Smith.prf was not written: it is a link; it "
+              "was not replaced.");
+}
+
+TEST(CreateCharacterFiles, WritesThroughALinkedDataFolder) {
+    TempGameFolder installed;
+    TempFolder game;
+    fs::create_directory_symlink(installed.root() / "data", game.path() / "data");
+    const CreateCharacterResult result = CreateCharacterFiles(WorkedSheet(), game.path());
+    ASSERT_TRUE(result.AllWritten()) << DescribeProblems(result, game.path());
+    EXPECT_EQ(ReadBytes(installed.root() / kActor).size(), 998u);
+    EXPECT_EQ(ListFiles(installed.root()), (std::vector<std::string>{kActor, kBio, kProfile}));
+}
+
+#else
+
+TEST(CreateCharacterFiles, WritesIntoTheWorkingDirectoryForAnEmptyGameFolder) {
+    TempFolder dir;
+    const fs::path root = dir.path();
+    fs::create_directories(root / "DATA/Actor");
+    const fs::path previous = fs::current_path();
+    fs::current_path(root);
+    const CreateCharacterResult result = CreateCharacterFiles(WorkedSheet(), {});
+    const std::string problems = DescribeProblems(result, {});
+    fs::current_path(previous);
+    ASSERT_EQ(result.files.size(), 3u);
+    EXPECT_TRUE(result.files[0].written);
+    EXPECT_EQ(ReadBytes(root / "DATA/Actor/Smith.act").size(), 998u);
+    EXPECT_EQ(problems,
+              "The biography data/text/bios/english/Smith.bio was not written: the folder "
+              "data/text does not exist (is the program running in the game's folder?).\n"
+              "The profile data/text/profile/english/Smith.prf was not written: the folder "
+              "data/text does not exist (is the program running in the game's folder?).");
+}
+
+#endif
 
 }  // namespace
 }  // namespace corvantis

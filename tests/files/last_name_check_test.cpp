@@ -7,8 +7,10 @@ namespace {
 
 TEST(CheckLastName, AcceptsOrdinaryNames) {
     for (const char* name :
-         {"", "Smith", "O'Neil", "van der Berg", "M\xfcller", "Conrad", "CONSOLE", "Com", "COM0",
-          "LPT10", "Nulty", "a.b", "...", "12345678901234567890123456789"})
+         {"",        "Smith",   "O'Neil", "van der Berg", "M\xfcller",
+          "Conrad",  "CONSOLE", "Com",    "LPT10",        "COM\xb4",
+          "LPT\xbc", "COM 1",   " NUL",   "CONIN",        "CONOUT",
+          "CONIN$X", "Nulty",   "a.b",    "...",          "12345678901234567890123456789"})
         EXPECT_EQ(CheckLastName(name), "") << name;
 }
 
@@ -18,37 +20,60 @@ TEST(CheckLastName, RefusesWhatCannotBeAFileName) {
         const char* mentions;
     };
     const Case cases[] = {
-        {"a\\b", "character \\"},
-        {"a/b", "character /"},
-        {"a:b", "character :"},
-        {"a*b", "character *"},
-        {"Who?", "character ?"},
-        {"\"Ace\"", "character \""},
-        {"a<b", "character <"},
-        {"a>b", "character >"},
-        {"a|b", "character |"},
-        {"a\tb", "control"},
-        {"a\nb", "control"},
-        {std::string("a\0b", 3), "control"},
-        {"a\x7f", "control"},
-        {"a\x81", "control"},
-        {"a\x9d", "control"},
-        {".", "\".\""},
-        {"..", "\"..\""},
-        {"CON", "\"CON\""},
-        {"con", "\"con\""},
-        {"Prn.txt", "\"Prn\""},
-        {"AUX", "AUX"},
-        {"nul.tar.gz", "nul"},
-        {"COM1", "COM1"},
-        {"com9", "com9"},
-        {"LPT1", "LPT1"},
-        {"lpt9.x", "lpt9"},
-        {"123456789012345678901234567890", "too long"},
+        {"a\\b", "character \\"}, {"a/b", "character /"},
+        {"a:b", "character :"},   {"a*b", "character *"},
+        {"Who?", "character ?"},  {"\"Ace\"", "character \""},
+        {"a<b", "character <"},   {"a>b", "character >"},
+        {"a|b", "character |"},   {"a\tb", "control"},
+        {"a\nb", "control"},      {std::string("a\0b", 3), "control"},
+        {"a\x7f", "control"},     {"a\x81", "control"},
+        {"a\x9d", "control"},     {".", "\".\""},
+        {"..", "\"..\""},         {"123456789012345678901234567890", "too long"},
     };
     for (const Case& c : cases) {
         const std::string refusal = CheckLastName(c.name);
         EXPECT_NE(refusal.find(c.mentions), std::string::npos) << c.name << ": " << refusal;
+    }
+}
+
+// Windows opens a device for these names whatever their letter case, their extension, and the
+// blanks before the extension or at the end.
+TEST(CheckLastName, RefusesWindowsDeviceNames) {
+    struct Case {
+        const char* name;
+        const char* shown;  // the device name as the message gives it, UTF-8
+    };
+    const Case cases[] = {
+        {"CON", "CON"},
+        {"con", "con"},
+        {"Prn.txt", "Prn"},
+        {"AUX", "AUX"},
+        {"AUX  ", "AUX"},
+        {"nul.tar.gz", "nul"},
+        {"NUL .txt", "NUL"},
+        {"NuL   .act", "NuL"},
+        {"NUL.", "NUL"},
+        {"COM0", "COM0"},
+        {"COM1", "COM1"},
+        {"com9", "com9"},
+        {"LPT0.bio", "LPT0"},
+        {"LPT1", "LPT1"},
+        {"lpt9.x", "lpt9"},
+        {"COM\xb9", "COM\xc2\xb9"},
+        {"com\xb2.txt", "com\xc2\xb2"},
+        {"LPT\xb3 ", "LPT\xc2\xb3"},
+        {"lpt\xb9", "lpt\xc2\xb9"},
+        {"CONIN$", "CONIN$"},
+        {"conout$", "conout$"},
+        {"CONOUT$.log", "CONOUT$"},
+        {"Conin$ .x", "Conin$"},
+    };
+    for (const Case& c : cases) {
+        const std::string refusal = CheckLastName(c.name);
+        EXPECT_EQ(refusal, "The last name cannot be \"" + std::string(c.shown) +
+                               "\": Windows keeps that name for a device, and the last name "
+                               "becomes part of the character's file names.")
+            << c.name;
     }
 }
 

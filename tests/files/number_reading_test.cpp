@@ -4,6 +4,7 @@
 
 #include <clocale>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "number_format.h"
@@ -31,6 +32,51 @@ const ReadCase kReadCases[] = {
 
 TEST(ReadNumber, ReadsTheLeadingDecimalNumber) {
     for (const ReadCase& c : kReadCases) EXPECT_EQ(ReadNumber(c.text), c.number) << c.text;
+}
+
+std::string Zeros(std::size_t count) {
+    return std::string(count, '0');
+}
+
+// Long texts whose size and exponent pull in opposite directions: whether a number lies beyond
+// the doubles or below them follows from its value, as the C library's strtod decides.
+TEST(ReadNumber, TellsOverflowFromUnderflowByTheValue) {
+    const double kInfinity = std::numeric_limits<double>::infinity();
+    const struct {
+        std::string text;
+        double number;
+    } cases[] = {
+        {"0." + Zeros(400) + "1", 0},
+        {"-0." + Zeros(400) + "1", -0.0},
+        {"0." + Zeros(400) + "1e-10", 0},
+        {"1" + Zeros(400) + "e-10", kInfinity},
+        {"-1" + Zeros(400) + "e-10", -kInfinity},
+        {"1" + Zeros(400), kInfinity},
+        {"1" + Zeros(400) + "." + Zeros(5) + "1", kInfinity},
+        {"0." + Zeros(400) + "1e400", 0.1},
+        {"1" + Zeros(400) + "e-400", 1},
+        {"1" + Zeros(300) + "e-300", 1},
+        {"0." + Zeros(300) + "1", 1e-301},
+        {"0." + Zeros(320) + "1", 1e-321},  // below the normal doubles, still above 0
+        {"0." + Zeros(400) + "12345e395", 1.2345e-6},
+        {Zeros(400) + "1e-400", 0},
+        {Zeros(400) + "1e400", kInfinity},
+        {"1e308", 1e308},
+        {"1e309", kInfinity},
+        {"2e-324", 0},
+        {"3e-324", 5e-324},
+        {"1e99999999999999999999999", kInfinity},
+        {"1e-99999999999999999999999", 0},
+        {"0e99999999999999999999999", 0},
+        {"0." + Zeros(400) + "e99999", 0},
+        {"9" + Zeros(400) + "e-99999999999999999999999", 0},
+        {"0." + Zeros(400) + "1e+99999999999999999999999", kInfinity},
+    };
+    for (const auto& c : cases) {
+        const double number = ReadNumber(c.text);
+        EXPECT_EQ(number, c.number) << c.text;
+        EXPECT_EQ(std::signbit(number), std::signbit(c.number)) << c.text;
+    }
 }
 
 struct ConversionCase {

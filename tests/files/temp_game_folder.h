@@ -1,16 +1,49 @@
 #pragma once
 
-#include <QTemporaryDir>
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
 #include <iterator>
+#include <random>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace corvantis::testing {
+
+// A new empty folder under the system's temporary folder, removed with all it holds.
+class TempFolder {
+public:
+    TempFolder() {
+        std::random_device random;
+        const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            m_path = std::filesystem::temp_directory_path() /
+                     ("cc-test-" + std::to_string(now) + "-" + std::to_string(random()));
+            if (std::filesystem::create_directory(m_path)) return;
+        }
+        throw std::runtime_error("cannot create a temporary folder");
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    ~TempFolder() {
+        std::error_code error;
+        // Windows will not delete a read-only file; a test may have left one.
+        for (std::filesystem::recursive_directory_iterator it(m_path, error), end;
+             !error && it != end; it.increment(error))
+            if (!it->is_symlink(error))
+                std::filesystem::permissions(it->path(), std::filesystem::perms::owner_write,
+                                             std::filesystem::perm_options::add, error);
+        std::filesystem::remove_all(m_path, error);
+    }
+    const std::filesystem::path& path() const { return m_path; }
+
+private:
+    std::filesystem::path m_path;
+};
 
 // A throw-away game folder with the three folders the game installs for character files.
 class TempGameFolder {
@@ -20,10 +53,10 @@ public:
              {"data/actor", "data/text/bios/english", "data/text/profile/english"})
             std::filesystem::create_directories(root() / folder);
     }
-    std::filesystem::path root() const { return m_dir.path().toStdString(); }
+    std::filesystem::path root() const { return m_dir.path(); }
 
 private:
-    QTemporaryDir m_dir;
+    TempFolder m_dir;
 };
 
 inline std::string ReadBytes(const std::filesystem::path& path) {
@@ -47,11 +80,12 @@ inline std::string CrLfLines(std::initializer_list<std::string_view> lines, bool
     return text;
 }
 
-// Every file name in `folder` and below, as paths relative to it.
+// Every name in `folder` and below other than a folder's (a link is listed, whatever it leads
+// to), as paths relative to it.
 inline std::vector<std::string> ListFiles(const std::filesystem::path& folder) {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
-        if (!entry.is_directory())
+        if (entry.is_symlink() || !entry.is_directory())
             names.push_back(entry.path().lexically_relative(folder).generic_string());
     std::sort(names.begin(), names.end());
     return names;

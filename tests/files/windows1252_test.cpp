@@ -20,19 +20,38 @@ TEST(Windows1252, MapsTheHighRangeToItsCharacters) {
         {u'\u0081', 0x81}, {u'\u009D', 0x9D}, {u'A', 0x41},
     };
     for (const auto& [character, byte] : cases) {
-        const QString text(QChar{character});
+        const std::u16string text(1, character);
         EXPECT_EQ(EncodeWindows1252(text), std::string(1, static_cast<char>(byte))) << int(byte);
         EXPECT_EQ(DecodeWindows1252(std::string(1, static_cast<char>(byte))), text) << int(byte);
     }
 }
 
 TEST(Windows1252, RefusesCharactersOutsideTheCodePage) {
-    const QString outside[] = {QString::fromUtf16(u"\u0080"), QString::fromUtf16(u"\u0100"),
-                               QString::fromUtf16(u"\u4E2D"), QString::fromUtf16(u"x\u2603"),
-                               QString::fromUtf8("\xF0\x9F\x98\x80")};
-    for (const QString& text : outside)
-        EXPECT_FALSE(EncodeWindows1252(text).has_value()) << text.toStdString();
-    EXPECT_EQ(EncodeWindows1252(QString()), std::string());
+    const std::u16string outside[] = {u"\u0080", u"\u0100", u"\u4E2D", u"x\u2603", u"\U0001F600"};
+    for (const std::u16string& text : outside) EXPECT_FALSE(EncodeWindows1252(text).has_value());
+    EXPECT_EQ(EncodeWindows1252(u""), std::string());
+    EXPECT_EQ(Utf8ToWindows1252("\xE2\x98\x83"), std::nullopt);
+}
+
+TEST(Windows1252, ConvertsToAndFromUtf8) {
+    std::string all;
+    for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
+    EXPECT_EQ(Utf8ToWindows1252(Windows1252ToUtf8(all)), all);
+    EXPECT_EQ(Windows1252ToUtf8("M\xfcller \x80\x99"), "M\xc3\xbcller \xe2\x82\xac\xe2\x84\xa2");
+    // Malformed UTF-8: a lone continuation byte, a cut-off sequence, an overlong '/', a surrogate.
+    for (const char* bad : {"\x80", "a\xc3", "\xc0\xaf", "\xed\xa0\x80", "\xf5\x80\x80\x80"})
+        EXPECT_EQ(Utf8ToWindows1252(bad), std::nullopt) << bad;
+}
+
+TEST(Windows1252, UpperCasesTheCodePagesLetters) {
+    const std::pair<unsigned char, unsigned char> cases[] = {
+        {'a', 'A'},   {'z', 'Z'},   {'A', 'A'},   {'1', '1'},   {0xE0, 0xC0},
+        {0xFE, 0xDE}, {0xF7, 0xF7}, {0xDF, 0xDF}, {0x9A, 0x8A}, {0x9C, 0x8C},
+        {0x9E, 0x8E}, {0xFF, 0x9F}, {0xB5, 0xB5}, {0xB9, 0xB9}, {0x80, 0x80},
+    };
+    for (const auto& [lower, upper] : cases)
+        EXPECT_EQ(static_cast<unsigned char>(UpperCaseWindows1252(static_cast<char>(lower))), upper)
+            << int(lower);
 }
 
 }  // namespace
