@@ -1,7 +1,7 @@
 # Quick start: `make run` and `make test` each install what is missing, configure and build.
 BUILD_DIR := build
 
-.PHONY: deps configure build test run bench clean
+.PHONY: deps configure build test test-windows run bench clean
 
 deps:
 	./scripts/install-deps.sh
@@ -15,6 +15,10 @@ build: configure
 test: build
 	ctest --preset default
 
+# files/, sheet/ and their tests built for Windows and run under Wine (installs what is missing).
+test-windows:
+	./scripts/test-windows.sh
+
 run: build
 	./scripts/run-demo.sh $(BUILD_DIR)
 
@@ -22,4 +26,4 @@ bench: build
 	./scripts/run-benchmarks.sh $(BUILD_DIR)
 
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) build-windows

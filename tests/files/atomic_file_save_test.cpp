@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "last_name_check.h"
 #include "temp_game_folder.h"
 
 #ifdef _WIN32
@@ -228,11 +229,15 @@ TEST_F(AtomicFileSave, TakesBackslashAndSlashPaths) {
     EXPECT_EQ(ListFiles(Folder()), std::vector<std::string>{"actor/Smith.act"});
 }
 
-// The file system itself never gives a device's name to a file.
-TEST_F(AtomicFileSave, NeverMakesAFileNamedAfterADevice) {
-    for (const wchar_t* name : {L"NUL", L"con.act", L"AUX.bio", L"COM1.prf", L"lpt2"}) {
-        SaveFileAtomically(Folder() / name, "bytes");
-        EXPECT_TRUE(ListFiles(Folder()).empty()) << fs::path(name).string();
+// Windows itself never gives a device's name to a file, whatever the last name check says.
+TEST_F(AtomicFileSave, IsRefusedADevicesNameByTheFileSystem) {
+    for (const char* name :
+         {"NUL", "con.act", "AUX.bio", "COM1.prf", "lpt2", "NUL .txt", "CONIN$"}) {
+        const SaveOutcome outcome = SaveFileAtomically(Folder() / name, "bytes");
+        EXPECT_FALSE(outcome.written) << name;
+        EXPECT_FALSE(outcome.reason.empty()) << name;
+        EXPECT_TRUE(ListFiles(Folder()).empty()) << name;
+        EXPECT_NE(CheckLastName(name), "") << name;
     }
 }
 
