@@ -82,26 +82,34 @@ std::optional<std::string_view> Quoted(const Values& values, std::size_t line) {
 
 // The nine head model texts as the file gives them, in the order of HeadModel's fields.
 std::array<std::optional<std::string_view>, 9> HeadTexts(const Values& values) {
-    return {Quoted(values, kTeamGraphic), Quoted(values, kNewTeamGraphic),
-            Quoted(values, kLeaderGraphic), Quoted(values, kHeadshot), values[kScale],
-            Quoted(values, kHrtFace),       Quoted(values, kCamoFace),
-            Quoted(values, kDesertFace),    Quoted(values, kWinterFace)};
+    return {Quoted(values, kTeamGraphic),
+            Quoted(values, kNewTeamGraphic),
+            Quoted(values, kLeaderGraphic),
+            Quoted(values, kHeadshot),
+            values[kScale],
+            Quoted(values, kHrtFace),
+            Quoted(values, kCamoFace),
+            Quoted(values, kDesertFace),
+            Quoted(values, kWinterFace)};
 }
 
 std::array<std::string_view, 9> HeadModelTexts(const HeadModel& head) {
-    return {head.teamGraphic, head.newTeamGraphic, head.leaderGraphic,
-            head.contentHeadshot, head.scale, head.hrtFace,
-            head.camoFace, head.desertFace, head.winterFace};
+    return {head.teamGraphic,     head.newTeamGraphic, head.leaderGraphic,
+            head.contentHeadshot, head.scale,          head.hrtFace,
+            head.camoFace,        head.desertFace,     head.winterFace};
 }
+
+constexpr std::size_t kScaleText = 4;  // many portraits share a scale: it names none alone
 
 struct HeadMatch {
     int picIndex = 0;
     bool femaleVariant = false;
-    int matching = 0;  // of the nine texts
+    int matchingNames = 0;  // of the eight file names
+    bool scaleMatches = false;
 };
 
-// The portrait whose head model shares the most texts with the file. A tie between row 25 and its
-// female face textures goes to the one the sex line names.
+// The portrait whose head model shares the most file names with the file, then its scale. A tie
+// between row 25 and its female face textures goes to the one the sex line names.
 HeadMatch MatchHeadModel(const std::array<std::optional<std::string_view>, 9>& texts,
                          std::optional<bool> female) {
     HeadMatch best;
@@ -109,15 +117,24 @@ HeadMatch MatchHeadModel(const std::array<std::optional<std::string_view>, 9>& t
         for (const bool variant : {false, true}) {
             if (variant && row != kHeadModelWithFemaleVariant) continue;
             const auto expected = HeadModelTexts(LookUpHeadModel(row, variant));
-            int matching = 0;
-            for (std::size_t i = 0; i < texts.size(); ++i)
-                if (texts[i] && *texts[i] == expected[i]) ++matching;
-            const bool better = matching > best.matching ||
-                                (matching == best.matching && matching > 0 &&
+            HeadMatch match{row, variant, 0, false};
+            for (std::size_t i = 0; i < texts.size(); ++i) {
+                const bool same = texts[i] && *texts[i] == expected[i];
+                if (i == kScaleText)
+                    match.scaleMatches = same;
+                else if (same)
+                    ++match.matchingNames;
+            }
+            const auto rank = [](const HeadMatch& m) {
+                return m.matchingNames * 2 + (m.scaleMatches ? 1 : 0);
+            };
+            const bool better = rank(match) > rank(best) ||
+                                (rank(match) == rank(best) && match.matchingNames > 0 &&
                                  row == best.picIndex && variant == female.value_or(false));
-            if (better) best = {row, variant, matching};
+            if (better) best = match;
         }
     }
+    if (best.matchingNames == 0) best = HeadMatch{};
     return best;
 }
 
@@ -156,8 +173,7 @@ std::string JoinNames(const std::vector<std::string>& names) {
 
 class ActorReader {
 public:
-    ActorReader(std::string_view lastName, std::string_view shownName)
-        : m_shown(shownName) {
+    ActorReader(std::string_view lastName, std::string_view shownName) : m_shown(shownName) {
         m_fields.lastName = std::string(lastName);
     }
 
@@ -184,9 +200,8 @@ public:
         CheckConstant(values, kVoicePitch, "radio voice pitch", "1000");
         CheckConstant(values, kThreat, "Terrorist Threat", "1");
         if (!m_missing.empty())
-            Warn(m_shown + " has no line for the " + JoinNames(m_missing) +
-                 "; the sheet shows " + (m_missing.size() == 1 ? "it" : "them") +
-                 " as on a new sheet.");
+            Warn(m_shown + " has no line for the " + JoinNames(m_missing) + "; the sheet shows " +
+                 (m_missing.size() == 1 ? "it" : "them") + " as on a new sheet.");
         return std::move(m_fields);
     }
 
@@ -198,7 +213,8 @@ private:
         const auto bio = Quoted(values, kBiographyName);
         if (!bio || !EndsWith(*bio, ".bio")) return;
         const std::string_view spelt = bio->substr(0, bio->size() - 4);
-        if (EqualIgnoringAsciiCase(spelt, m_fields.lastName)) m_fields.lastName = std::string(spelt);
+        if (EqualIgnoringAsciiCase(spelt, m_fields.lastName))
+            m_fields.lastName = std::string(spelt);
     }
 
     void ReadName(const Values& values) {
@@ -220,8 +236,10 @@ private:
             m_fields.female = true;
         } else if (sex && *sex == "MALE") {
             m_fields.female = false;
-        } else if (values[kSex]) {
-            Warn(m_shown + " gives the sex as " + QuoteForPlayer(*values[kSex]) +
+        } else if (!values[kSex]) {
+            m_missing.push_back("sex");
+        } else {
+            Warn(m_shown + " gives the sex as " + QuoteForPlayer(sex.value_or(*values[kSex])) +
                  ", which is neither \"MALE\" nor \"FEMALE\"; the profile's gender was used, "
                  "or Male where the profile gives none.");
         }
@@ -232,18 +250,21 @@ private:
         const HeadMatch match = MatchHeadModel(texts, m_fields.female);
         m_fields.picIndex = match.picIndex;
         if (match.femaleVariant && !m_fields.female.has_value()) m_fields.female = true;
-        if (match.matching == 0) {
-            Warn(m_shown + " names head graphics the program does not know; the first portrait "
-                           "was chosen, and writing the operative again gives it that "
-                           "portrait's head.");
+        if (match.matchingNames == 0) {
+            Warn(m_shown +
+                 " names head graphics the program does not know; the first portrait "
+                 "was chosen, and writing the operative again gives it that "
+                 "portrait's head.");
             return;
         }
         const bool sexMatches = match.femaleVariant == m_fields.female.value_or(false) ||
                                 match.picIndex != kHeadModelWithFemaleVariant;
-        if (match.matching < static_cast<int>(texts.size()) || !sexMatches)
-            Warn(m_shown + " names head graphics that are not all those of one portrait; the "
-                           "portrait that matches best was chosen, and writing the operative "
-                           "again gives it that portrait's head throughout.");
+        if (match.matchingNames < static_cast<int>(texts.size()) - 1 || !match.scaleMatches ||
+            !sexMatches)
+            Warn(m_shown +
+                 " names head graphics that are not all those of one portrait; the "
+                 "portrait that matches best was chosen, and writing the operative "
+                 "again gives it that portrait's head throughout.");
     }
 
     void ReadSkills(const Values& values) {
@@ -285,8 +306,7 @@ private:
                        std::string_view expected) {
         if (values[line] && *values[line] != expected)
             Warn(m_shown + " gives the " + what + " as " + QuoteForPlayer(*values[line]) +
-                 "; writing the operative again puts the usual " + std::string(expected) +
-                 ".");
+                 "; writing the operative again puts the usual " + std::string(expected) + ".");
     }
 
     std::string m_shown;

@@ -23,7 +23,7 @@ struct ActorFileFields {
     // asked for only in letter case; the name asked for otherwise.
     std::string lastName;
     int picIndex = 0;
-    std::optional<bool> female;             // from the sex line
+    std::optional<bool> female;              // from the sex line
     std::optional<std::string> nationality;  // from the flag bitmap's name
     std::array<std::string, kSkillCount> skills{"50", "50", "50", "50", "50",
                                                 "50", "50", "50", "50", "50"};

@@ -62,8 +62,9 @@ BiographyFields ReadBiographyFile(std::string_view bytes, std::string_view lastN
     if (second && second->empty()) {
         history = afterEmpty;
     } else if (second) {
-        fields.warnings.push_back(shown + " has no empty line after the name; the history "
-                                          "was read from the line after the name.");
+        fields.warnings.push_back(shown +
+                                  " has no empty line after the name; the history "
+                                  "was read from the line after the name.");
     }
 
     // Every biography ends the history's last line; that line end is not part of the text.

@@ -15,8 +15,8 @@ void TakeIfGiven(const std::optional<std::string>& given, std::string& field) {
     if (given) field = *given;
 }
 
-void WarnIfLonger(std::vector<std::string>& warnings, const std::string& value,
-                  std::size_t limit, std::string_view what) {
+void WarnIfLonger(std::vector<std::string>& warnings, const std::string& value, std::size_t limit,
+                  std::string_view what) {
     if (value.size() <= limit) return;
     warnings.push_back("The " + std::string(what) + " is " + std::to_string(value.size()) +
                        " characters long; the sheet holds " + std::to_string(limit) +
@@ -54,8 +54,8 @@ ReadCharacterResult MergeCharacterFields(const ActorFileFields& actor,
     if (actor.female && profile && profile->female && *actor.female != *profile->female)
         warnings.push_back(std::string(names.profile) + " gives the gender as " +
                            (*profile->female ? "Female" : "Male") + " but " +
-                           std::string(names.actor) + " as " +
-                           (*actor.female ? "FEMALE" : "MALE") + "; the actor file's was used.");
+                           std::string(names.actor) + " as " + (*actor.female ? "FEMALE" : "MALE") +
+                           "; the actor file's was used.");
 
     TakeIfGiven(actor.nationality, sheet.nationality);
     if (profile) {

@@ -20,8 +20,7 @@ GameFileLines SplitGameFileLines(std::string_view bytes);
 // everything in front of it. A line whose comment was retyped (other spaces or tabs in front of
 // "//", other letter case) still counts: then the value is what stands before the last "//",
 // without the spaces and tabs at its end. Any other line gives nothing.
-std::optional<std::string_view> ValueBeforeComment(std::string_view line,
-                                                   std::string_view comment);
+std::optional<std::string_view> ValueBeforeComment(std::string_view line, std::string_view comment);
 
 // The text between the double quotes of a quoted value part; nothing when the value part does
 // not begin and end with a double quote. Double quotes inside are part of the text.

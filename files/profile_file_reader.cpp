@@ -22,9 +22,8 @@ enum ProfileLine : std::size_t {
 };
 
 const std::vector<std::string_view> kProfileComments{
-    "\t\t// ID",         "\t\t// Nationality", "\t\t// Specialty",
-    "\t\t// DOB",        "\t\t// Height",      "\t\t\t// Weight",
-    "\t\t\t// Hair",     "\t\t\t// Eyes",      "\t\t\t// Gender",
+    "\t\t// ID",       "\t\t// Nationality", "\t\t// Specialty", "\t\t// DOB",      "\t\t// Height",
+    "\t\t\t// Weight", "\t\t\t// Hair",      "\t\t\t// Eyes",    "\t\t\t// Gender",
 };
 
 constexpr std::string_view kLineNames[] = {
@@ -62,8 +61,9 @@ public:
             }
         }
         if (!m_fields.recognised) {
-            Warn(m_shown + " is not an operative's profile; the fields it would give were left "
-                           "as on a new sheet.");
+            Warn(m_shown +
+                 " is not an operative's profile; the fields it would give were left "
+                 "as on a new sheet.");
             return std::move(m_fields);
         }
         if (file.lines.size() != kProfileFileLines)
@@ -113,8 +113,9 @@ private:
         else if (split->ambiguous)
             Warn(m_shown + " gives the military ID as " + QuoteForPlayer(id) +
                  ", which splits into the sheet's two ID fields in more than one way; it was "
-                 "read as " + QuoteForPlayer(split->firstPart) + " and " +
-                 QuoteForPlayer(split->secondPart) + ".");
+                 "read as " +
+                 QuoteForPlayer(split->firstPart) + " and " + QuoteForPlayer(split->secondPart) +
+                 ".");
     }
 
     void ReadBirthDate() {
@@ -139,15 +140,14 @@ private:
         else if (split->ambiguous)
             Warn(m_shown + " gives the date of birth as " + QuoteForPlayer(date) +
                  ", which splits into day, month and year in more than one way; it was read as "
-                 "day " + QuoteForPlayer(split->day) + ", month " +
-                 QuoteForPlayer(split->month) + " and year " + QuoteForPlayer(split->year) +
-                 ".");
+                 "day " +
+                 QuoteForPlayer(split->day) + ", month " + QuoteForPlayer(split->month) +
+                 " and year " + QuoteForPlayer(split->year) + ".");
     }
 
-    std::optional<std::string> ReadMeasure(ProfileLine line, std::string_view unit,
-                                           std::optional<std::string> (*typedText)(
-                                               std::string_view),
-                                           const char* typedUnit) {
+    std::optional<std::string> ReadMeasure(
+        ProfileLine line, std::string_view unit,
+        std::optional<std::string> (*typedText)(std::string_view), const char* typedUnit) {
         if (!m_values[line]) return std::nullopt;
         const std::string_view value = *m_values[line];
         if (value.size() >= unit.size() && value.substr(value.size() - unit.size()) == unit) {

@@ -51,24 +51,25 @@ std::optional<BirthDateSplit> SplitBirthDate(std::string_view date) {
     using Score = std::tuple<bool, int, bool>;
     std::optional<BirthDateSplit> best;
     Score bestScore{};
+    int fittingSplits = 0;
     for (std::size_t a = 0; a < spaces.size(); ++a) {
         for (std::size_t b = a + 1; b < spaces.size(); ++b) {
             const std::string_view day = date.substr(0, spaces[a]);
             const std::string_view month = date.substr(spaces[a] + 1, spaces[b] - spaces[a] - 1);
             const std::string_view year = date.substr(spaces[b] + 1);
-            const bool fits = day.size() <= kListFieldLength &&
-                              month.size() <= kListFieldLength && year.size() <= kBirthYearLength;
+            const bool fits = day.size() <= kListFieldLength && month.size() <= kListFieldLength &&
+                              year.size() <= kBirthYearLength;
             const Score score{fits, int{IsDayListItem(day)} + int{IsMonthListItem(month)},
                               AllDigits(year)};
-            if (best && score == bestScore) {
-                best->ambiguous = true;
-            } else if (!best || score > bestScore) {
-                best = BirthDateSplit{std::string(day), std::string(month), std::string(year),
-                                      fits, false};
+            if (fits) ++fittingSplits;
+            if (!best || score > bestScore) {
+                best = BirthDateSplit{std::string(day), std::string(month), std::string(year), fits,
+                                      false};
                 bestScore = score;
             }
         }
     }
+    if (best) best->ambiguous = fittingSplits > 1;
     return best;
 }
 

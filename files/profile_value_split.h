@@ -26,11 +26,12 @@ struct BirthDateSplit {
     std::string month;
     std::string year;
     bool fitsSheet = true;
-    bool ambiguous = false;  // another split is just as likely
+    bool ambiguous = false;  // another split would fit the sheet too
 };
 
 // Nothing when the text has fewer than two spaces. Prefers a split that fits the sheet, then a
-// day and a month from the sheet's lists, then a year of digits; the earliest split among equals.
+// day and a month from the sheet's lists, then a year of digits; the earliest split among
+// equals. Several splits that fit the sheet make the split ambiguous, whichever is preferred.
 std::optional<BirthDateSplit> SplitBirthDate(std::string_view date);
 
 }  // namespace corvantis

@@ -91,8 +91,8 @@ ReadCharacterResult ReadCharacterFiles(const fs::path& gameFolder, const std::st
         profile = ReadProfileFile(profileRead.bytes, profileName);
     }
 
-    result = MergeCharacterFields(actor, biography, profile,
-                                  {actorName, biographyName, profileName});
+    result =
+        MergeCharacterFields(actor, biography, profile, {actorName, biographyName, profileName});
     result.warnings.insert(result.warnings.begin(), unread.begin(), unread.end());
     return result;
 }
