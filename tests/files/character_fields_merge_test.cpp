@@ -1,0 +1,138 @@
+#include "character_fields_merge.h"
+
+#include <gtest/gtest.h>
+
+#include "actor_file.h"
+#include "biography_file.h"
+#include "head_model.h"
+#include "measure_inverse.h"
+#include "number_reading.h"
+#include "profile_file.h"
+#include "sheet_generator.h"
+#include "text_line_writer.h"
+#include "worked_example.h"
+
+namespace corvantis {
+namespace {
+
+using testing::SheetGenerator;
+using testing::WorkedSheet;
+
+const ShownFileNames kNames{"Smith.act", "Smith.bio", "Smith.prf"};
+
+struct FileBytes {
+    std::string actor;
+    std::string biography;
+    std::string profile;
+    bool operator==(const FileBytes& other) const {
+        return actor == other.actor && biography == other.biography && profile == other.profile;
+    }
+};
+
+// The three files as Create Character writes them for `sheet`.
+FileBytes Write(const SheetValues& sheet) {
+    FileBytes bytes;
+    TextLineWriter actor;
+    WriteActorFile(actor, sheet, LookUpHeadModel(sheet.picIndex, sheet.female));
+    bytes.actor = actor.Bytes();
+    TextLineWriter biography;
+    WriteBiographyFile(biography, sheet.lastName, sheet.firstName, sheet.history);
+    bytes.biography = biography.Bytes();
+    TextLineWriter profile;
+    WriteProfileFile(profile, sheet, FeetToCentimetres(ReadNumber(sheet.height)),
+                     PoundsToKilograms(ReadNumber(sheet.weight)));
+    bytes.profile = profile.Bytes();
+    return bytes;
+}
+
+ReadCharacterResult Read(const FileBytes& bytes, const std::string& lastName) {
+    const ActorFileFields actor = ReadActorFile(bytes.actor, lastName, kNames.actor);
+    return MergeCharacterFields(
+        actor, ReadBiographyFile(bytes.biography, actor.lastName, kNames.biography),
+        ReadProfileFile(bytes.profile, kNames.profile), kNames);
+}
+
+// Many more sheets than the round trip through the disk can afford, the same way in memory.
+TEST(MergeCharacterFields, RoundTripsThousandsOfGeneratedSheets) {
+    SheetGenerator generate(4711);
+    for (int round = 0; round < 4000; ++round) {
+        const SheetValues sheet = generate.Sheet(round % kHeadModelCount, round % 2 == 1);
+        const FileBytes written = Write(sheet);
+        const ReadCharacterResult result = Read(written, sheet.lastName);
+        ASSERT_TRUE(result.sheet) << "round " << round;
+        for (const std::string& warning : result.warnings)
+            ASSERT_NE(warning.find("in more than one way"), std::string::npos)
+                << "round " << round << ": " << warning;
+        ASSERT_TRUE(Write(*result.sheet) == written) << "round " << round;
+    }
+}
+
+TEST(MergeCharacterFields, TakesTheFirstNameFromTheBiographyBeforeTheActorFile) {
+    SheetValues sheet = WorkedSheet();
+    FileBytes bytes = Write(sheet);
+    const ActorFileFields actor = ReadActorFile(bytes.actor, "Smith", kNames.actor);
+    BiographyFields biography;
+    biography.firstName = "Johnny";
+    EXPECT_EQ(MergeCharacterFields(actor, biography, std::nullopt, kNames).sheet->firstName,
+              "Johnny");
+    EXPECT_EQ(MergeCharacterFields(actor, BiographyFields{}, std::nullopt, kNames).sheet->firstName,
+              "John");
+}
+
+TEST(MergeCharacterFields, WarnsWhenNoFileGivesTheFirstName) {
+    ActorFileFields actor;
+    actor.recognised = true;
+    const ReadCharacterResult result =
+        MergeCharacterFields(actor, BiographyFields{}, std::nullopt, kNames);
+    ASSERT_TRUE(result.sheet);
+    EXPECT_EQ(result.sheet->firstName, "");
+    EXPECT_EQ(result.warnings,
+              std::vector<std::string>{
+                  "Neither Smith.act nor Smith.bio gives the first name; it was left empty."});
+}
+
+TEST(MergeCharacterFields, TakesTheSexFromTheActorFileAndSaysWhenTheProfileDisagrees) {
+    ActorFileFields actor;
+    actor.firstName = "John";
+    ProfileFields profile;
+    profile.female = true;
+    EXPECT_TRUE(MergeCharacterFields(actor, std::nullopt, profile, kNames).sheet->female);
+
+    actor.female = false;
+    const ReadCharacterResult result = MergeCharacterFields(actor, std::nullopt, profile, kNames);
+    EXPECT_FALSE(result.sheet->female);
+    EXPECT_EQ(result.warnings,
+              std::vector<std::string>{"Smith.prf gives the gender as Female but Smith.act as "
+                                       "MALE; the actor file's was used."});
+}
+
+TEST(MergeCharacterFields, TakesTheNationalityFromTheProfileBeforeTheFlag) {
+    ActorFileFields actor;
+    actor.firstName = "John";
+    actor.nationality = "Australian";
+    EXPECT_EQ(MergeCharacterFields(actor, std::nullopt, std::nullopt, kNames).sheet->nationality,
+              "Australian");
+    ProfileFields profile;
+    profile.nationality = "austrailian";
+    EXPECT_EQ(MergeCharacterFields(actor, std::nullopt, profile, kNames).sheet->nationality,
+              "austrailian");
+}
+
+TEST(MergeCharacterFields, SaysWhichTextsAreLongerThanTheSheetHolds) {
+    ActorFileFields actor;
+    actor.firstName = "John";
+    BiographyFields biography;
+    biography.history = std::string(501, 'x');
+    ProfileFields profile;
+    profile.specialty = std::string(256, 'y');
+    profile.nationality = std::string(255, 'z');
+    const ReadCharacterResult result = MergeCharacterFields(actor, biography, profile, kNames);
+    EXPECT_EQ(result.sheet->history.size(), 501u);  // as written: the window cuts it
+    EXPECT_EQ(result.warnings,
+              (std::vector<std::string>{
+                  "The specialty is 256 characters long; the sheet holds 255 and cuts the rest.",
+                  "The history is 501 characters long; the sheet holds 500 and cuts the rest."}));
+}
+
+}  // namespace
+}  // namespace corvantis
