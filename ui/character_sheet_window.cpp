@@ -146,6 +146,9 @@ void CharacterSheetWindow::BuildMenu() {
     bar->setObjectName("MainMenu1");
     QMenu* file = bar->addMenu("&File");
     file->setObjectName("File1");
+    QAction* open = file->addAction("&Open Operative...");
+    open->setObjectName("OpenOperative");
+    connect(open, &QAction::triggered, this, &CharacterSheetWindow::OpenOperative);
     QAction* exit = file->addAction("E&xit");
     exit->setObjectName("Exit1");
     connect(exit, &QAction::triggered, this, &CharacterSheetWindow::ExitProgram);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QStringList>
 
 #include <array>
 #include <filesystem>
@@ -46,6 +47,19 @@ public:
     // What writes the files; the real core unless a test puts another in its place.
     void SetCreateFiles(CreateFilesFunction createFiles);
 
+    // Asks the player for an operative's actor file, starting in `folder`; empty when cancelled.
+    // A file dialog unless a test puts another in its place.
+    using ChooseOperativeFunction = std::function<QString(QWidget* parent, const QString& folder)>;
+    void SetChooseOperative(ChooseOperativeFunction chooseOperative);
+
+    // File > Open Operative...: reads an operative's three files back into the sheet, so that
+    // Create Character writes it again with the player's changes.
+    void OpenOperative();
+
+    // Puts an operative's values into the sheet as a player would have entered them, the skills
+    // through the skill point budget. Returns what could not be taken over as it was.
+    QStringList FillSheet(const SheetValues& values);
+
     // The chosen portrait, which also picks the head model.
     int picIndex() const { return m_portrait.picIndex(); }
 
@@ -73,11 +87,15 @@ private:
     void ShowPortrait();
     std::optional<SheetValues> ReadSheetValues();
     void ShowWarning(const QString& text);
+    void StepPortraitTo(int target);
+    QStringList FillSkills(const SheetValues& values);
+    std::filesystem::path CurrentGameFolder() const;
 
     SkillBudget m_budget;
     PortraitSelection m_portrait;
     PortraitSet m_portraits;
     CreateFilesFunction m_createFiles;
+    ChooseOperativeFunction m_chooseOperative;
     bool m_placed = false;
 
     QDialog* m_aboutBox = nullptr;

@@ -28,6 +28,10 @@ std::optional<std::string> EncodeSheetText(const QString& fieldName, const QStri
     return bytes;
 }
 
+QString DecodeSheetText(const std::string& bytes) {
+    return DecodeWindows1252(bytes);
+}
+
 QString UnencodableCharacterMessage(const UnencodableCharacter& problem) {
     const char32_t codePoint = QStringView(problem.character).toUcs4().value(0);
     const QString code =

@@ -18,6 +18,10 @@ struct UnencodableCharacter {
 std::optional<std::string> EncodeSheetText(const QString& fieldName, const QString& text,
                                            std::optional<UnencodableCharacter>& problem);
 
+// The text of a sheet field as the game's files hold it (Windows-1252 bytes); every byte has
+// a character.
+QString DecodeSheetText(const std::string& bytes);
+
 // The message that asks the player to change such a character.
 QString UnencodableCharacterMessage(const UnencodableCharacter& problem);
 

@@ -1,0 +1,223 @@
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "character_sheet_window.h"
+#include "create_character.h"
+#include "modal_test_support.h"
+#include "skill_list.h"
+
+namespace corvantis {
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const kSkillNames[] = {"aggr", "lead", "self", "stam", "snip",
+                                   "demo", "elec", "assa", "gren", "stea"};
+
+// A sheet a player could have entered: every field set, within the window's limits.
+SheetValues FullSheet() {
+    SheetValues sheet;
+    sheet.firstName = "Ann \"Red\"";
+    sheet.lastName = "O'Hara";
+    sheet.nationality = "South Korean";
+    sheet.female = true;
+    sheet.picIndex = 25;
+    sheet.skills = {"100", "10", "90", "55", "100", "10", "95", "100", "100", "100"};
+    sheet.history = "Line one.\r\n\r\nCaf\xE9 owner.\r\n";
+    sheet.idFirst = "RCT1234";
+    sheet.idSecond = "B-9";
+    sheet.specialty = "Recon";
+    sheet.birthDay = "31";
+    sheet.birthMonth = "Feb";
+    sheet.birthYear = "71";
+    sheet.hair = "Red";
+    sheet.eyes = "Green";
+    sheet.height = "5.9";
+    sheet.weight = "123";
+    return sheet;
+}
+
+void ExpectSameSheet(const SheetValues& got, const SheetValues& want) {
+    EXPECT_EQ(got.firstName, want.firstName);
+    EXPECT_EQ(got.lastName, want.lastName);
+    EXPECT_EQ(got.nationality, want.nationality);
+    EXPECT_EQ(got.female, want.female);
+    EXPECT_EQ(got.picIndex, want.picIndex);
+    EXPECT_EQ(got.skills, want.skills);
+    EXPECT_EQ(got.history, want.history);
+    EXPECT_EQ(got.idFirst, want.idFirst);
+    EXPECT_EQ(got.idSecond, want.idSecond);
+    EXPECT_EQ(got.specialty, want.specialty);
+    EXPECT_EQ(got.birthDay, want.birthDay);
+    EXPECT_EQ(got.birthMonth, want.birthMonth);
+    EXPECT_EQ(got.birthYear, want.birthYear);
+    EXPECT_EQ(got.hair, want.hair);
+    EXPECT_EQ(got.eyes, want.eyes);
+    EXPECT_EQ(got.height, want.height);
+    EXPECT_EQ(got.weight, want.weight);
+}
+
+class OpenOperative : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_game.isValid());
+        m_previousFolder = fs::current_path();
+        fs::current_path(Root());
+        for (const char* folder :
+             {"data/actor", "data/text/bios/english", "data/text/profile/english"})
+            fs::create_directories(Root() / folder);
+        m_window = std::make_unique<CharacterSheetWindow>();
+        // Create Character hands over what it read from the sheet instead of writing it.
+        m_window->SetCreateFiles([this](const SheetValues& sheet, const fs::path&) {
+            m_created = sheet;
+            return CreateCharacterResult{};
+        });
+        m_window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+    void TearDown() override {
+        m_window.reset();
+        fs::current_path(m_previousFolder);
+    }
+
+    fs::path Root() const { return fs::path(m_game.path().toStdString()); }
+    template <typename T>
+    T* Find(const char* name) {
+        T* child = m_window->findChild<T*>(name);
+        EXPECT_NE(child, nullptr) << name;
+        return child;
+    }
+    // The sheet as Create Character reads it.
+    SheetValues SheetNow() {
+        testing::MessageBoxCloser closer;
+        m_created.reset();
+        Find<QPushButton>("Button1")->click();
+        EXPECT_TRUE(m_created.has_value());
+        return m_created.value_or(SheetValues{});
+    }
+    void ExpectBudgetBalanced() {
+        int sum = Find<QLabel>("spr")->text().toInt();
+        for (const char* name : kSkillNames) {
+            const int value = Find<QLabel>((std::string("Label_") + name).c_str())->text().toInt();
+            EXPECT_EQ(value, Find<QScrollBar>(name)->value()) << name;
+            sum += value;
+        }
+        EXPECT_EQ(sum, kPointPool);
+    }
+    // Opens the file the chooser "picks", answering every message box; returns their texts.
+    QStringList OpenChosen(const QString& chosen) {
+        m_window->SetChooseOperative([chosen](QWidget*, const QString&) { return chosen; });
+        testing::MessageBoxCloser closer;
+        Find<QMenu>("File1")->actions().first()->trigger();
+        QStringList texts;
+        for (const auto& seen : closer.SeenBoxes()) texts << seen.text;
+        return texts;
+    }
+
+    QTemporaryDir m_game;
+    fs::path m_previousFolder;
+    std::unique_ptr<CharacterSheetWindow> m_window;
+    std::optional<SheetValues> m_created;
+};
+
+TEST_F(OpenOperative, FillingTheSheetGivesBackTheSameValues) {
+    const SheetValues sheet = FullSheet();
+    EXPECT_TRUE(m_window->FillSheet(sheet).isEmpty());
+    ExpectSameSheet(SheetNow(), sheet);
+    EXPECT_EQ(Find<QLabel>("spr")->text(), "80");
+    ExpectBudgetBalanced();
+    // Filled a second time over a changed sheet, the values are the same again.
+    SheetValues other = FullSheet();
+    other.skills = {"10", "100", "10", "100", "10", "100", "10", "100", "10", "100"};
+    other.female = false;
+    other.picIndex = 3;
+    EXPECT_TRUE(m_window->FillSheet(other).isEmpty());
+    ExpectSameSheet(SheetNow(), other);
+    ExpectBudgetBalanced();
+}
+
+TEST_F(OpenOperative, SkillsOverTheBudgetAreCutBackInSkillOrder) {
+    SheetValues sheet;
+    sheet.skills = {"100", "100", "100", "100", "100", "100", "100", "100", "100", "100"};
+    const QStringList notes = m_window->FillSheet(sheet);
+    ASSERT_EQ(notes.size(), 1);
+    // From 50 each, the 340 remaining points raise the first six skills to 100 and Electronics
+    // to 90; the last three keep their 50.
+    EXPECT_EQ(SheetNow().skills,
+              (std::array<std::string, kSkillCount>{"100", "100", "100", "100", "100", "100", "90",
+                                                    "50", "50", "50"}));
+    EXPECT_TRUE(notes[0].contains("Electronics 90 instead of 100, Assault 50 instead of 100"))
+        << notes[0].toStdString();
+    EXPECT_FALSE(notes[0].contains("Aggression")) << notes[0].toStdString();
+    EXPECT_EQ(Find<QLabel>("spr")->text(), "0");
+    ExpectBudgetBalanced();
+}
+
+TEST_F(OpenOperative, PortraitIsReachedFromTheUpDownLimitToo) {
+    auto* next = Find<QWidget>("UpDown1")->findChild<QAbstractButton*>("nextArrow");
+    for (int i = 0; i < 510; ++i) next->click();  // stops at +500, portrait 4
+    ASSERT_EQ(m_window->picIndex(), 4);
+    for (const int target : {10, 3, 30, 0}) {
+        SheetValues sheet;
+        sheet.picIndex = target;
+        m_window->FillSheet(sheet);
+        EXPECT_EQ(m_window->picIndex(), target);
+    }
+}
+
+TEST_F(OpenOperative, TextsTheFieldsCannotHoldAreNamed) {
+    SheetValues sheet;
+    sheet.height = "5.75";
+    sheet.idSecond = "A000000";
+    const QStringList notes = m_window->FillSheet(sheet);
+    ASSERT_EQ(notes.size(), 2);
+    EXPECT_TRUE(notes.join(' ').contains("Height")) << notes.join(' ').toStdString();
+    EXPECT_TRUE(notes.join(' ').contains("Military ID (second part)"));
+    EXPECT_EQ(Find<QLineEdit>("height")->text(), "5.7");
+}
+
+TEST_F(OpenOperative, AnOperativeWrittenBeforeOpensIntoTheSameSheet) {
+    const SheetValues sheet = FullSheet();
+    ASSERT_TRUE(CreateCharacterFiles(sheet, Root()).AllWritten());
+    const QStringList texts =
+        OpenChosen(QString::fromStdString((Root() / "data/actor/O'Hara.act").string()));
+    EXPECT_TRUE(texts.isEmpty()) << texts.join('\n').toStdString();
+    ExpectSameSheet(SheetNow(), sheet);
+    ExpectBudgetBalanced();
+}
+
+TEST_F(OpenOperative, MenuItemComesFirstInTheFileMenu) {
+    QAction* open = Find<QMenu>("File1")->actions().first();
+    EXPECT_EQ(open->objectName(), "OpenOperative");
+    EXPECT_EQ(open->text(), "&Open Operative...");
+    EXPECT_TRUE(open->shortcut().isEmpty());
+}
+
+TEST_F(OpenOperative, AFileOutsideTheGameOrAMissingOperativeChangesNothing) {
+    QTemporaryDir elsewhere;
+    const QString outside = elsewhere.filePath("Smith.act");
+    const QString missing = QString::fromStdString((Root() / "data/actor/Nobody.act").string());
+    for (const QString& chosen : {outside, missing}) {
+        const QStringList texts = OpenChosen(chosen);
+        ASSERT_EQ(texts.size(), 1) << chosen.toStdString();
+        ExpectSameSheet(SheetNow(), SheetValues{});
+    }
+    EXPECT_TRUE(OpenChosen({}).isEmpty());  // the player cancelled the chooser
+    ExpectSameSheet(SheetNow(), SheetValues{});
+}
+
+}  // namespace
+}  // namespace corvantis
