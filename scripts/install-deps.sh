@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev libgl1-mesa-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   locales xvfb xauth fonts-dejavu-core
+  libxcb-damage0-dev
 )
 
 sudo_cmd=()

@@ -1,7 +1,7 @@
 #include <QApplication>
 #include <QMainWindow>
 
-// The floor for the start-up benchmark: the least a Qt Widgets program does to show a main window.
+// An anchor for the start-up benchmark: the least a Qt Widgets program does to show a main window.
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QMainWindow window;

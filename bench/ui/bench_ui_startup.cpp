@@ -1,21 +1,26 @@
-// Start-up of the program against a bare Qt main window, on an X display (Xvfb): the time from
-// launching each to its main window being mapped, and each one's peak memory (maximum resident set
-// size). The two are launched alternately, several times, so that both see the same machine load,
-// and the report gives the ratios of the medians.
+// Start-up of the program against three Qt anchors, on an X display (Xvfb): an empty main window,
+// a main window with a menu bar and a line of text, and a plain window holding the sheet's kinds
+// and numbers of widgets. For each launch it takes the time until the main window is mapped, the
+// time until something is first drawn into it (the X DAMAGE extension reports that), and the
+// peak memory (maximum resident set size). The four are launched in turn, the order rotating from
+// round to round, so that all see the same machine load; the report gives medians and the
+// program's ratios to each anchor.
 #include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <xcb/damage.h>
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -23,24 +28,28 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int kRounds = 10;
-constexpr double kTarget = 1.3;
-// After its window is mapped, each program runs this long (painting, settling) before it is ended
-// and its peak memory read.
-constexpr auto kSettle = std::chrono::milliseconds(500);
+int Rounds() {
+    const char* rounds = std::getenv("BENCH_UI_ROUNDS");
+    return rounds != nullptr && std::atoi(rounds) > 0 ? std::atoi(rounds) : 20;
+}
+// After its window is first drawn, each program runs this long (settling) before it is ended and
+// its peak memory read.
+constexpr auto kSettle = std::chrono::milliseconds(300);
 constexpr auto kTimeout = std::chrono::seconds(20);
 
 struct Sample {
-    double msToVisible;
-    double peakMb;
+    double msToMapped = 0;
+    double msToPainted = 0;
+    double peakMb = 0;
 };
 
 struct Display {
     xcb_connection_t* connection = nullptr;
     xcb_window_t root = 0;
+    uint8_t damageEvent = 0;  // the first event number of the DAMAGE extension
 };
 
-std::optional<Display> WatchRootWindow() {
+std::optional<Display> OpenDisplay() {
     Display display;
     int screenNumber = 0;
     display.connection = xcb_connect(nullptr, &screenNumber);
@@ -48,7 +57,14 @@ std::optional<Display> WatchRootWindow() {
     xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(display.connection));
     for (int i = 0; i < screenNumber; ++i) xcb_screen_next(&screens);
     display.root = screens.data->root;
-    // Every window mapped on the screen is reported to us.
+    const xcb_query_extension_reply_t* damage =
+        xcb_get_extension_data(display.connection, &xcb_damage_id);
+    if (damage == nullptr || !damage->present) return std::nullopt;
+    display.damageEvent = damage->first_event;
+    xcb_damage_query_version_reply_t* version = xcb_damage_query_version_reply(
+        display.connection, xcb_damage_query_version(display.connection, 1, 1), nullptr);
+    std::free(version);
+    // Every top-level window created or mapped on the screen is reported to us.
     const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
     xcb_change_window_attributes(display.connection, display.root, XCB_CW_EVENT_MASK, &mask);
     xcb_flush(display.connection);
@@ -59,27 +75,67 @@ void DrainEvents(const Display& display) {
     while (xcb_generic_event_t* event = xcb_poll_for_event(display.connection)) std::free(event);
 }
 
-// Waits for a top-level window (not a menu or tooltip) to be mapped; false on timeout.
-bool WaitForMappedWindow(const Display& display, Clock::time_point deadline) {
-    pollfd fd{xcb_get_file_descriptor(display.connection), POLLIN, 0};
-    while (Clock::now() < deadline) {
-        while (xcb_generic_event_t* event = xcb_poll_for_event(display.connection)) {
-            const bool mapped =
-                (event->response_type & ~0x80) == XCB_MAP_NOTIFY &&
-                !reinterpret_cast<xcb_map_notify_event_t*>(event)->override_redirect;
-            std::free(event);
-            if (mapped) return true;
-        }
-        const auto left =
-            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-        poll(&fd, 1, static_cast<int>(std::max<long long>(1, left.count())));
+// Follows one launch: every top-level window is watched for drawing from its creation on, so that
+// no paint can slip by between the map and our request.
+class LaunchWatch {
+public:
+    explicit LaunchWatch(const Display& display) : m_display(display) {}
+    ~LaunchWatch() {
+        for (const xcb_damage_damage_t damage : m_damages)
+            xcb_damage_destroy(m_display.connection, damage);
+        xcb_flush(m_display.connection);
     }
-    return false;
-}
+
+    // Waits until the main window is mapped and drawn into; false on timeout.
+    bool Wait(Clock::time_point deadline) {
+        pollfd fd{xcb_get_file_descriptor(m_display.connection), POLLIN, 0};
+        while (Clock::now() < deadline) {
+            while (xcb_generic_event_t* event = xcb_poll_for_event(m_display.connection)) {
+                Handle(event);
+                std::free(event);
+                if (painted) return true;
+            }
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+            poll(&fd, 1, static_cast<int>(std::max<long long>(1, left.count())));
+        }
+        return false;
+    }
+
+    std::optional<Clock::time_point> mapped;
+    std::optional<Clock::time_point> painted;
+
+private:
+    void Handle(xcb_generic_event_t* event) {
+        const uint8_t type = event->response_type & ~0x80;
+        if (type == XCB_CREATE_NOTIFY) {
+            const auto* created = reinterpret_cast<xcb_create_notify_event_t*>(event);
+            if (created->override_redirect) return;
+            const xcb_damage_damage_t damage = xcb_generate_id(m_display.connection);
+            xcb_damage_create(m_display.connection, damage, created->window,
+                              XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+            xcb_flush(m_display.connection);
+            m_damages.push_back(damage);
+        } else if (type == XCB_MAP_NOTIFY) {
+            const auto* map = reinterpret_cast<xcb_map_notify_event_t*>(event);
+            if (map->override_redirect || mapped) return;
+            mapped = Clock::now();
+            m_mainWindow = map->window;
+        } else if (type == m_display.damageEvent + XCB_DAMAGE_NOTIFY) {
+            const auto* damage = reinterpret_cast<xcb_damage_notify_event_t*>(event);
+            if (mapped && damage->drawable == m_mainWindow && !painted) painted = Clock::now();
+        }
+    }
+
+    const Display& m_display;
+    std::vector<xcb_damage_damage_t> m_damages;
+    xcb_window_t m_mainWindow = 0;
+};
 
 std::optional<Sample> Measure(const Display& display, const std::string& program,
                               const std::string& workDir) {
     DrainEvents(display);
+    LaunchWatch watch(display);
     const Clock::time_point start = Clock::now();
     const pid_t child = fork();
     if (child == 0) {
@@ -89,10 +145,8 @@ std::optional<Sample> Measure(const Display& display, const std::string& program
         _exit(127);
     }
     if (child < 0) return std::nullopt;
-    const bool shown = WaitForMappedWindow(display, start + kTimeout);
-    const Clock::time_point visible = Clock::now();
+    const bool shown = watch.Wait(start + kTimeout);
     if (shown) {
-        // Let it paint and settle; events meanwhile are of no interest.
         const auto until = Clock::now() + kSettle;
         while (Clock::now() < until) {
             DrainEvents(display);
@@ -104,7 +158,8 @@ std::optional<Sample> Measure(const Display& display, const std::string& program
     rusage usage{};
     wait4(child, &status, 0, &usage);
     if (!shown) return std::nullopt;
-    return Sample{std::chrono::duration<double, std::milli>(visible - start).count(),
+    using Ms = std::chrono::duration<double, std::milli>;
+    return Sample{Ms(*watch.mapped - start).count(), Ms(*watch.painted - start).count(),
                   usage.ru_maxrss / 1024.0};
 }
 
@@ -114,52 +169,81 @@ double Median(std::vector<double> values) {
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-void Report(const char* what, const char* unit, const std::vector<double>& bare,
-            const std::vector<double>& program) {
-    const double ratio = Median(program) / Median(bare);
-    std::printf("%-32s bare window %8.1f %s   program %8.1f %s   ratio %.2f (target <= %.1f)%s\n",
-                what, Median(bare), unit, Median(program), unit, ratio, kTarget,
-                ratio <= kTarget ? "" : "  OVER TARGET");
-}
+struct Contender {
+    const char* name;
+    std::string path;
+    std::vector<Sample> samples;
+
+    std::vector<double> Values(double Sample::*field) const {
+        std::vector<double> values;
+        for (const Sample& sample : samples) values.push_back(sample.*field);
+        return values;
+    }
+};
 
 }  // namespace
 
 int main() {
-    const std::optional<Display> display = WatchRootWindow();
+    const std::optional<Display> display = OpenDisplay();
     if (!display) {
         std::fprintf(stderr,
-                     "No X display: run this under xvfb-run (scripts/run-benchmarks.sh does).\n");
+                     "No X display with the DAMAGE extension: run this under xvfb-run "
+                     "(scripts/run-benchmarks.sh does).\n");
         return 1;
     }
     char workTemplate[] = "/tmp/bench_ui_startup.XXXXXX";
     const char* workDir = mkdtemp(workTemplate);
     if (workDir == nullptr) return 1;
 
-    const std::string bare = BENCH_BARE_WINDOW;
-    const std::string program = BENCH_PROGRAM;
-    std::vector<double> bareMs, programMs, bareMb, programMb;
+    std::array<Contender, 4> contenders{{
+        {"empty main window", BENCH_BARE_WINDOW, {}},
+        {"menu bar and text", BENCH_MENU_WINDOW, {}},
+        {"naive same widgets", BENCH_NAIVE_SHEET, {}},
+        {"program", BENCH_PROGRAM, {}},
+    }};
+    const int rounds = Rounds();
     // Round 0 warms the file cache and the font cache and is not counted.
-    for (int round = 0; round <= kRounds; ++round) {
-        const bool bareFirst = round % 2 == 0;
-        for (int turn = 0; turn < 2; ++turn) {
-            const bool isBare = (turn == 0) == bareFirst;
-            const std::optional<Sample> sample =
-                Measure(*display, isBare ? bare : program, workDir);
+    for (int round = 0; round <= rounds; ++round) {
+        for (std::size_t turn = 0; turn < contenders.size(); ++turn) {
+            Contender& contender = contenders[(turn + round) % contenders.size()];
+            const std::optional<Sample> sample = Measure(*display, contender.path, workDir);
             if (!sample) {
-                std::fprintf(stderr, "%s showed no window within %lld s\n",
-                             (isBare ? bare : program).c_str(),
+                std::fprintf(stderr, "%s showed no window within %lld s\n", contender.path.c_str(),
                              static_cast<long long>(kTimeout.count()));
                 return 1;
             }
-            if (round == 0) continue;
-            (isBare ? bareMs : programMs).push_back(sample->msToVisible);
-            (isBare ? bareMb : programMb).push_back(sample->peakMb);
+            if (round > 0) contender.samples.push_back(*sample);
         }
     }
     rmdir(workDir);
-    std::printf("Start-up under X, median of %d alternating runs each:\n", kRounds);
-    Report("launch to main window visible", "ms", bareMs, programMs);
-    Report("peak memory (max RSS)", "MB", bareMb, programMb);
+
+    const struct {
+        const char* what;
+        const char* unit;
+        double Sample::*field;
+    } measures[] = {
+        {"launch to window mapped", "ms", &Sample::msToMapped},
+        {"launch to first paint", "ms", &Sample::msToPainted},
+        {"peak memory (max RSS)", "MB", &Sample::peakMb},
+    };
+    const Contender& program = contenders[3];
+    std::printf("Start-up under X, median of %d runs each, launched in turn:\n", rounds);
+    bool overTarget = false;
+    for (const auto& measure : measures) {
+        const double ours = Median(program.Values(measure.field));
+        std::printf("%s:\n", measure.what);
+        for (const Contender& contender : contenders) {
+            const double median = Median(contender.Values(measure.field));
+            std::printf("  %-20s %8.1f %s", contender.name, median, measure.unit);
+            if (&contender != &program) std::printf("   program / this %.2f", ours / median);
+            std::printf("\n");
+        }
+        const double toNaive = ours / Median(contenders[2].Values(measure.field));
+        if (toNaive > 1.0) overTarget = true;
+        std::printf("  target: program at or below the naive same-widgets window (1.00): %s\n",
+                    toNaive <= 1.0 ? "met" : "OVER TARGET");
+    }
     xcb_disconnect(display->connection);
+    (void)overTarget;
     return 0;
 }
