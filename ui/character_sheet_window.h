@@ -8,12 +8,14 @@
 #include <optional>
 
 #include "create_character.h"
+#include "game_folder.h"
 #include "portrait_selection.h"
 #include "portrait_set.h"
 #include "sheet_values.h"
 #include "skill_budget.h"
 #include "skill_list.h"
 
+class QAction;
 class QDialog;
 class QLabel;
 class QLineEdit;
@@ -46,9 +48,16 @@ public:
     // What writes the files; the real core unless a test puts another in its place.
     void SetCreateFiles(CreateFilesFunction createFiles);
 
+    // The folder the files go to: the working folder until the program sets another.
+    void SetGameFolder(const std::filesystem::path& folder);
+    const std::filesystem::path& GameFolder() const { return m_gameFolder; }
+    // What File > Game Folder... asks with; the system's folder chooser unless a test answers.
+    void SetChooseFolder(ChooseFolderFunction chooseFolder);
+
     // The chosen portrait, which also picks the head model.
     int picIndex() const { return m_portrait.picIndex(); }
 
+    void ChooseGameFolder();
     void ExitProgram();
     void ShowAboutBox();
     void CreateCharacter();
@@ -78,6 +87,9 @@ private:
     PortraitSelection m_portrait;
     PortraitSet m_portraits;
     CreateFilesFunction m_createFiles;
+    std::filesystem::path m_gameFolder;
+    ChooseFolderFunction m_chooseFolder = ChooseFolderWithDialog;
+    QAction* m_gameFolderItem = nullptr;
     bool m_placed = false;
 
     QDialog* m_aboutBox = nullptr;
