@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "pixel_fonts.h"
+#include "program_version.h"
 
 namespace corvantis {
 
@@ -26,7 +27,8 @@ AboutBox::AboutBox(QWidget* parent) : InformationDialog(parent) {
     panel->setFocusPolicy(Qt::NoFocus);
 
     AddLabel(panel, "ProductName", "Corvantis Character Creator", {8, 16, 149, 13}, false);
-    AddLabel(panel, "Version", " Version 1.1", {8, 40, 56, 13}, false);
+    AddLabel(panel, "Version", QStringLiteral(" Version %1").arg(QLatin1String(kProgramVersion)),
+             {8, 40, 56, 13}, false);
     AddLabel(panel, "Copyright", "Corvantis CC team, team@example.org", {8, 80, 224, 13}, false);
     AddLabel(panel, "Comments",
              "Thanks to Mira Holt, Ansel Varga, Priya Dunmore and Tobias Quill for testing and "

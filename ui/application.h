@@ -7,8 +7,10 @@ namespace corvantis {
 
 struct ApplicationWindows;
 
-// The program: creates the application object with its title and icon, then the windows, and runs
-// the event loop until the player quits. Returns the exit code, which is always 0.
+// The program: reads the command line (--help, --version, the game folder), checks that there is a
+// display, creates the application object with its title and icon, then the windows, and runs the
+// event loop until the player quits. Returns the exit code: 2 for a command line it cannot use,
+// 1 without a display, else 0.
 int RunApplication(int argc, char** argv);
 
 // The start-up steps that need an application object already made: creates the windows, shows the

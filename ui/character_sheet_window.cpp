@@ -17,9 +17,12 @@
 #include "create_character_report.h"
 #include "embedded_art.h"
 #include "exception_display.h"
+#include "game_folder_contents.h"
 #include "history_memo.h"
 #include "horizontal_up_down.h"
+#include "path_text.h"
 #include "pixel_fonts.h"
+#include "replace_question.h"
 #include "sheet_encoding.h"
 #include "skill_scroll_bar.h"
 
@@ -126,6 +129,8 @@ CharacterSheetWindow::CharacterSheetWindow(QWidget* parent)
     if (QFile::exists(IconResourcePath())) setWindowIcon(QIcon(IconResourcePath()));
 
     BuildMenu();
+    std::error_code noWorkingFolder;
+    SetGameFolder(std::filesystem::current_path(noWorkingFolder));
     // Controls stand at fixed places on a plain sheet; enlarging the window only adds space.
     auto* sheet = new QWidget(this);
     sheet->setObjectName("sheet");
@@ -149,6 +154,11 @@ void CharacterSheetWindow::BuildMenu() {
     QAction* open = file->addAction("&Open Operative...");
     open->setObjectName("OpenOperative");
     connect(open, &QAction::triggered, this, &CharacterSheetWindow::OpenOperative);
+    file->setToolTipsVisible(true);  // the game folder's tip
+    m_gameFolderItem = file->addAction("&Game Folder...");
+    m_gameFolderItem->setObjectName("GameFolder1");
+    connect(m_gameFolderItem, &QAction::triggered, this, &CharacterSheetWindow::ChooseGameFolder);
+    file->addSeparator();
     QAction* exit = file->addAction("E&xit");
     exit->setObjectName("Exit1");
     connect(exit, &QAction::triggered, this, &CharacterSheetWindow::ExitProgram);
@@ -295,6 +305,29 @@ void CharacterSheetWindow::SetCreateFiles(CreateFilesFunction createFiles) {
     m_createFiles = std::move(createFiles);
 }
 
+void CharacterSheetWindow::SetGameFolder(const std::filesystem::path& folder) {
+    m_gameFolder = folder;
+    const QString tip = QStringLiteral("The game folder: %1").arg(PathText(folder));
+    m_gameFolderItem->setToolTip(tip);
+    m_gameFolderItem->setStatusTip(tip);
+}
+
+void CharacterSheetWindow::SetChooseFolder(ChooseFolderFunction chooseFolder) {
+    m_chooseFolder = std::move(chooseFolder);
+}
+
+void CharacterSheetWindow::ChooseGameFolder() {
+    RunGuarded([this] {
+        const std::optional<std::filesystem::path> chosen = m_chooseFolder(this, m_gameFolder);
+        if (!chosen) return;
+        SetGameFolder(*chosen);
+        const bool remembered = RememberGameFolder(*chosen);
+        const QString warning =
+            ChosenGameFolderWarning(*chosen, MissingDataFolders(*chosen), remembered);
+        if (!warning.isEmpty()) ShowWarning(warning);
+    });
+}
+
 void CharacterSheetWindow::ExitProgram() {
     RunGuarded([] { QCoreApplication::exit(0); });
 }
@@ -336,7 +369,8 @@ void CharacterSheetWindow::CreateCharacter() {
     RunGuarded([this] {
         const std::optional<SheetValues> values = ReadSheetValues();
         if (!values) return;
-        const std::filesystem::path gameFolder = std::filesystem::current_path();
+        const std::filesystem::path gameFolder = m_gameFolder;
+        if (!MayReplaceOperative(this, m_lastName->text(), values->lastName, gameFolder)) return;
         const CreateCharacterResult result = m_createFiles(*values, gameFolder);
         if (!result.refusal.empty()) {
             ShowWarning(QString::fromStdString(result.refusal));

@@ -9,12 +9,14 @@
 #include <optional>
 
 #include "create_character.h"
+#include "game_folder.h"
 #include "portrait_selection.h"
 #include "portrait_set.h"
 #include "sheet_values.h"
 #include "skill_budget.h"
 #include "skill_list.h"
 
+class QAction;
 class QDialog;
 class QLabel;
 class QLineEdit;
@@ -59,10 +61,16 @@ public:
     // Puts an operative's values into the sheet as a player would have entered them, the skills
     // through the skill point budget. Returns what could not be taken over as it was.
     QStringList FillSheet(const SheetValues& values);
+    // The folder the files go to: the working folder until the program sets another.
+    void SetGameFolder(const std::filesystem::path& folder);
+    const std::filesystem::path& GameFolder() const { return m_gameFolder; }
+    // What File > Game Folder... asks with; the system's folder chooser unless a test answers.
+    void SetChooseFolder(ChooseFolderFunction chooseFolder);
 
     // The chosen portrait, which also picks the head model.
     int picIndex() const { return m_portrait.picIndex(); }
 
+    void ChooseGameFolder();
     void ExitProgram();
     void ShowAboutBox();
     void CreateCharacter();
@@ -89,13 +97,15 @@ private:
     void ShowWarning(const QString& text);
     void StepPortraitTo(int target);
     QStringList FillSkills(const SheetValues& values);
-    std::filesystem::path CurrentGameFolder() const;
 
     SkillBudget m_budget;
     PortraitSelection m_portrait;
     PortraitSet m_portraits;
     CreateFilesFunction m_createFiles;
     ChooseOperativeFunction m_chooseOperative;
+    std::filesystem::path m_gameFolder;
+    ChooseFolderFunction m_chooseFolder = ChooseFolderWithDialog;
+    QAction* m_gameFolderItem = nullptr;
     bool m_placed = false;
 
     QDialog* m_aboutBox = nullptr;

@@ -48,6 +48,10 @@ QString UnwrittenFilesMessage(const CreateCharacterResult& result,
         notWritten.join('\n');
     message += QStringLiteral("\n\nWritten:\n") +
                (written.isEmpty() ? QStringLiteral("none") : written.join('\n'));
+    message += QStringLiteral(
+                   "\n\nGame folder:\n%1\nTo use another game folder, choose File > "
+                   "Game Folder...")
+                   .arg(QDir::toNativeSeparators(QString::fromStdString(gameFolder.u8string())));
     return message;
 }
 

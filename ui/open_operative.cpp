@@ -64,13 +64,9 @@ void CharacterSheetWindow::SetChooseOperative(ChooseOperativeFunction chooseOper
     m_chooseOperative = std::move(chooseOperative);
 }
 
-std::filesystem::path CharacterSheetWindow::CurrentGameFolder() const {
-    return std::filesystem::current_path();
-}
-
 void CharacterSheetWindow::OpenOperative() {
     RunGuarded([this] {
-        const std::filesystem::path gameFolder = CurrentGameFolder();
+        const std::filesystem::path gameFolder = GameFolder();
         const GameFileLocation actor = LocateCharacterFiles(gameFolder, {})[0];
         const std::filesystem::path actorFolder = actor.path.parent_path();
         const QString startIn = NativePath(actor.missingFolder.empty() ? actorFolder : gameFolder);

@@ -25,6 +25,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -47,6 +49,7 @@ struct ShownDialog {
 };
 
 // Closes every modal dialog as soon as it shows, as a player pressing OK would, and remembers it.
+// Asked whether to replace an operative, it answers Replace.
 class ModalCloser {
 public:
     ModalCloser() {
@@ -60,7 +63,10 @@ public:
                 shown.icon = box->icon();
             }
             m_shown.push_back(shown);
-            dialog->accept();
+            if (auto* replace = dialog->findChild<QPushButton*>("replaceButton"))
+                replace->click();
+            else
+                dialog->accept();
         });
         m_timer.start();
     }
@@ -638,7 +644,9 @@ TEST_F(CharacterSheet, CreateCharacterWritesTheThreeFilesAndConfirms) {
     EXPECT_EQ(SkillLabel(7), "65");
     Type("ComboBox1", "American");
     ClickCreateCharacter();
-    ASSERT_EQ(closer.Shown().size(), 2u);
+    ASSERT_EQ(closer.Shown().size(), 3u);
+    EXPECT_EQ(closer.Shown()[1].objectName, "replaceQuestion");
+    EXPECT_EQ(closer.Shown()[2].objectName, "Form2");
     const QByteArray americanProfile = profileWith("American");
     ASSERT_EQ(americanProfile.size(), 195);
     EXPECT_EQ(FileBytes("data/text/profile/english/Smith.prf"), americanProfile);
@@ -703,6 +711,65 @@ TEST_F(CharacterSheet, AnExceptionInAHandlerIsShownAndTheSheetGoesOn) {
     EXPECT_EQ(closer.Shown()[0].icon, QMessageBox::Critical);
     PressKeys(0, Qt::Key_PageDown);
     EXPECT_EQ(Text("spr"), "330");
+}
+
+TEST_F(CharacterSheet, AnOperativeIsReplacedOnlyWhenThePlayerSaysSo) {
+    MakeGameFolders();
+    Type("fname", "John");
+    Type("lname", "Smith");
+    {
+        ModalCloser closer;
+        ClickCreateCharacter();
+        ASSERT_EQ(closer.Shown().size(), 1u);  // a new operative: no question
+        EXPECT_EQ(closer.Shown()[0].objectName, "Form2");
+    }
+    const std::string actor = m_gameFolder.filePath("data/actor/Smith.act").toStdString();
+    struct stat before {};
+    ASSERT_EQ(::stat(actor.c_str(), &before), 0);
+    const QByteArray firstActor = FileBytes("data/actor/Smith.act");
+
+    // Escape answers Cancel: nothing is written, and the sheet stays as it was.
+    Type("fname", "Jane");
+    QStringList shown;
+    QString questionText;
+    {
+        QTimer answer;
+        answer.setInterval(5);
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible()) return;
+            shown << dialog->objectName();
+            if (auto* box = qobject_cast<QMessageBox*>(dialog);
+                box && dialog->objectName() == "replaceQuestion") {
+                questionText = box->text();
+                QTest::keyClick(box, Qt::Key_Escape);
+            } else {
+                dialog->accept();
+            }
+        });
+        answer.start();
+        ClickCreateCharacter();
+    }
+    EXPECT_EQ(shown, QStringList{"replaceQuestion"});  // and no confirmation
+    EXPECT_TRUE(questionText.contains("\"Smith\"")) << questionText.toStdString();
+    EXPECT_TRUE(questionText.contains(m_gameFolder.path())) << questionText.toStdString();
+    struct stat after {};
+    ASSERT_EQ(::stat(actor.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(FileBytes("data/actor/Smith.act"), firstActor);
+    EXPECT_EQ(FieldText("fname"), "Jane");
+    EXPECT_EQ(FieldText("lname"), "Smith");
+
+    // Replace: the files are written from the sheet as it is now.
+    {
+        ModalCloser closer;
+        ClickCreateCharacter();
+        ASSERT_EQ(closer.Shown().size(), 2u);
+        EXPECT_EQ(closer.Shown()[0].objectName, "replaceQuestion");
+        EXPECT_EQ(closer.Shown()[0].title, "CV Character Creator");
+        EXPECT_EQ(closer.Shown()[1].objectName, "Form2");
+    }
+    EXPECT_TRUE(FileBytes("data/actor/Smith.act").startsWith("\"Jane Smith\" // Actor Name\r\n"));
 }
 
 TEST_F(CharacterSheet, MenuHasExitAndAboutWithoutShortcutKeys) {

@@ -26,7 +26,7 @@ TEST(CreateCharacterReport, NamesEachFileNotWrittenWithItsReasonThenTheOnesWritt
         "): the folder data/text/bios/english does not exist\nProfile (" +
         Native("data/text/profile/english/Smith.prf") + "): it is read-only\n";
     EXPECT_TRUE(message.contains(notWritten)) << message.toStdString();
-    EXPECT_TRUE(message.endsWith("Written:\nActor file (" + Native("data/actor/Smith.act") + ")"))
+    EXPECT_TRUE(message.contains("Written:\nActor file (" + Native("data/actor/Smith.act") + ")\n"))
         << message.toStdString();
 }
 
@@ -37,7 +37,17 @@ TEST(CreateCharacterReport, SaysWhenNoFileWasWritten) {
         result.files.push_back({file, game / "x", false, "no data folder"});
     const QString message = UnwrittenFilesMessage(result, game);
     EXPECT_EQ(message.count("no data folder"), 3);
-    EXPECT_TRUE(message.endsWith("Written:\nnone")) << message.toStdString();
+    EXPECT_TRUE(message.contains("Written:\nnone\n")) << message.toStdString();
+}
+
+TEST(CreateCharacterReport, NamesTheGameFolderInFullAndHowToChooseAnother) {
+    const std::filesystem::path game = "/games/corvantis";
+    CreateCharacterResult result;
+    result.files.push_back({GameFile::Actor, game / "data/actor/Smith.act", false, "no folder"});
+    const QString message = UnwrittenFilesMessage(result, game);
+    EXPECT_TRUE(message.contains(Native("/games/corvantis"))) << message.toStdString();
+    EXPECT_TRUE(message.endsWith("To use another game folder, choose File > Game Folder..."))
+        << message.toStdString();
 }
 
 }  // namespace

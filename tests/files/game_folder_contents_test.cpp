@@ -1,0 +1,105 @@
+#include "game_folder_contents.h"
+
+#include <gtest/gtest.h>
+
+#include "temp_game_folder.h"
+
+namespace corvantis {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::TempGameFolder;
+using testing::WriteBytes;
+
+std::vector<std::string> RelativePaths(const std::vector<GameFileLocation>& locations,
+                                       const fs::path& root) {
+    std::vector<std::string> paths;
+    for (const GameFileLocation& l : locations)
+        paths.push_back(l.path.lexically_relative(root).generic_string());
+    return paths;
+}
+
+TEST(HoldsDataFolder, FindsTheDataFolderInAnyLetterCaseButNotAFile) {
+    const struct {
+        const char* folder;  // made inside an empty folder; empty for none
+        bool asFile;
+        bool expected;
+    } cases[] = {
+        {"", false, false},    {"data", false, true},   {"Data", false, true},
+        {"DATA", false, true}, {"data", true, false},   {"database", false, false},
+        {"dat", false, false}, {"other", false, false},
+    };
+    for (const auto& c : cases) {
+        TempGameFolder scratch;
+        const fs::path root = scratch.root() / "game";
+        fs::create_directory(root);
+        if (*c.folder != '\0') {
+            if (c.asFile)
+                WriteBytes(root / c.folder, "x");
+            else
+                fs::create_directory(root / c.folder);
+        }
+        EXPECT_EQ(HoldsDataFolder(root), c.expected) << c.folder << (c.asFile ? " (file)" : "");
+    }
+    EXPECT_FALSE(HoldsDataFolder("/no/such/folder/anywhere"));
+}
+
+TEST(HoldsDataFolder, ALinkToAFolderCounts) {
+    TempGameFolder game;
+    const fs::path elsewhere = game.root() / "elsewhere";
+    fs::create_directories(elsewhere);
+    fs::create_directory_symlink(game.root() / "data", elsewhere / "Data");
+    EXPECT_TRUE(HoldsDataFolder(elsewhere));
+}
+
+TEST(MissingDataFolders, NamesEachFolderThatIsNotThere) {
+    TempGameFolder game;
+    EXPECT_TRUE(MissingDataFolders(game.root()).empty());
+
+    fs::remove_all(game.root() / "data/text/bios");
+    EXPECT_EQ(MissingDataFolders(game.root()),
+              (std::vector<std::string>{"data/text/bios/english"}));
+
+    // Spelt as on disk where the folders exist.
+    fs::rename(game.root() / "data", game.root() / "DATA");
+    fs::remove_all(game.root() / "DATA/actor");
+    EXPECT_EQ(MissingDataFolders(game.root()),
+              (std::vector<std::string>{"DATA/actor", "DATA/text/bios/english"}));
+
+    const fs::path empty = game.root() / "empty";
+    fs::create_directory(empty);
+    EXPECT_EQ(MissingDataFolders(empty),
+              (std::vector<std::string>{"data/actor", "data/text/bios/english",
+                                        "data/text/profile/english"}));
+    EXPECT_TRUE(fs::is_empty(empty));  // nothing is created
+}
+
+TEST(ExistingOperativeFiles, FindsFilesInTheCaseOnDiskAndLinksEvenBrokenOnes) {
+    TempGameFolder game;
+    EXPECT_TRUE(ExistingOperativeFiles(game.root(), "Smith").empty());
+
+    WriteBytes(game.root() / "data/text/profile/english/SMITH.prf", "x");
+    EXPECT_EQ(RelativePaths(ExistingOperativeFiles(game.root(), "Smith"), game.root()),
+              (std::vector<std::string>{"data/text/profile/english/SMITH.prf"}));
+
+    fs::create_symlink(game.root() / "nowhere", game.root() / "data/actor/Smith.act");
+    fs::create_symlink(game.root() / "data/text/profile/english/SMITH.prf",
+                       game.root() / "data/text/bios/english/smith.bio");
+    EXPECT_EQ(RelativePaths(ExistingOperativeFiles(game.root(), "Smith"), game.root()),
+              (std::vector<std::string>{"data/actor/Smith.act", "data/text/bios/english/smith.bio",
+                                        "data/text/profile/english/SMITH.prf"}));
+
+    // Another operative's files are not this one's.
+    EXPECT_TRUE(ExistingOperativeFiles(game.root(), "Smit").empty());
+    EXPECT_TRUE(ExistingOperativeFiles(game.root(), "Smithers").empty());
+}
+
+TEST(ExistingOperativeFiles, NothingWhereTheFoldersAreMissing) {
+    TempGameFolder game;
+    fs::remove_all(game.root() / "data");
+    EXPECT_TRUE(ExistingOperativeFiles(game.root(), "Smith").empty());
+    EXPECT_TRUE(ExistingOperativeFiles(game.root() / "no-such-folder", "Smith").empty());
+}
+
+}  // namespace
+}  // namespace corvantis

@@ -1,0 +1,99 @@
+// The real program, started as a player or a script would start it, on a machine without a
+// display: what it prints and its exit status.
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "program_version.h"
+#include "ui/qt_test_printers.h"
+
+namespace corvantis {
+namespace {
+
+struct Finished {
+    int exitStatus = -1;
+    QString standardOutput;
+    QString standardError;
+};
+
+// Runs the program with `arguments` and no display: no DISPLAY, WAYLAND_DISPLAY or
+// QT_QPA_PLATFORM, and a home folder of its own so that no setting of the player's is read.
+Finished RunProgram(const QStringList& arguments) {
+    QTemporaryDir home;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(name);
+    environment.insert("HOME", home.path());
+    environment.insert("XDG_CONFIG_HOME", home.filePath("config"));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(home.path());
+    process.start(CC_PROGRAM_PATH, arguments);
+    EXPECT_TRUE(process.waitForStarted(30000)) << CC_PROGRAM_PATH;
+    if (!process.waitForFinished(60000)) {
+        process.kill();
+        process.waitForFinished();
+        ADD_FAILURE() << "the program did not end";
+    }
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);  // not a crash or an abort
+    return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardOutput()),
+            QString::fromLocal8Bit(process.readAllStandardError())};
+}
+
+TEST(Program, HelpNeedsNoDisplay) {
+    const Finished run = RunProgram({"--help"});
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_TRUE(run.standardOutput.startsWith(
+        "Usage: corvantis-character-creator [options] [GAME_FOLDER]\n"))
+        << run.standardOutput.toStdString();
+    EXPECT_TRUE(run.standardOutput.contains("GAME_FOLDER    ")) << run.standardOutput.toStdString();
+    EXPECT_EQ(run.standardError, "");
+}
+
+TEST(Program, VersionNeedsNoDisplay) {
+    const Finished run = RunProgram({"--version"});
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_EQ(
+        run.standardOutput,
+        QStringLiteral("corvantis-character-creator %1\n").arg(QLatin1String(kProgramVersion)));
+    EXPECT_EQ(run.standardError, "");
+}
+
+TEST(Program, WithoutADisplayItSaysSoInOneLineAndEnds) {
+    QTemporaryDir game;
+    for (const QStringList& arguments : {QStringList{}, QStringList{game.path()}}) {
+        const Finished run = RunProgram(arguments);
+        EXPECT_EQ(run.exitStatus, 1);
+        EXPECT_EQ(run.standardOutput, "");
+        EXPECT_TRUE(run.standardError.startsWith(
+            "corvantis-character-creator: no display found; start it from a desktop session, or "
+            "under xvfb-run"))
+            << run.standardError.toStdString();
+        EXPECT_EQ(run.standardError.count('\n'), 1)
+            << run.standardError.toStdString();  // and nothing of Qt's
+        EXPECT_TRUE(run.standardError.endsWith('\n'));
+    }
+}
+
+TEST(Program, ACommandLineItCannotUseEndsWithStatusTwoBeforeLookingForADisplay) {
+    const struct {
+        QStringList arguments;
+        const char* inError;
+    } rows[] = {
+        {{"--bogus"}, "Unknown option 'bogus'"},
+        {{"one", "two"}, "only one game folder"},
+        {{"/no/such/game/folder"}, "\"/no/such/game/folder\" does not exist"},
+    };
+    for (const auto& row : rows) {
+        const Finished run = RunProgram(row.arguments);
+        EXPECT_EQ(run.exitStatus, 2) << row.inError;
+        EXPECT_EQ(run.standardOutput, "");
+        EXPECT_TRUE(run.standardError.contains(row.inError)) << run.standardError.toStdString();
+        EXPECT_FALSE(run.standardError.contains("no display")) << run.standardError.toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace corvantis
