@@ -18,7 +18,7 @@ int RunApplication(int argc, char** argv) {
     QCoreApplication::setApplicationName(QString::fromLatin1(kApplicationTitle));
     QApplication::setWindowIcon(QIcon(IconResourcePath()));
     // Lets Wayland desktops match the windows to the installed .desktop entry and its icon.
-    QGuiApplication::setDesktopFileName("corvantis-character-creator");
+    QGuiApplication::setDesktopFileName("io.github.corvantis.CharacterCreator");
     StartAndRun([] { return std::make_unique<ApplicationWindows>(); });
     // The program keeps nothing and reports nothing through its exit code.
     return 0;
