@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what building, testing and running the program needs on Debian 12.
+# Installs what building, testing, packaging and running the program needs on Debian 12
+# (dpkg-dev and file for the package's dependencies; lintian and the two validators for its tests).
 # Packages already present are skipped, so a second run costs a few dpkg queries.
 set -euo pipefail
 
@@ -8,6 +9,7 @@ packages=(
   qt6-base-dev libgl1-mesa-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   locales xvfb xauth fonts-dejavu-core
+  dpkg-dev file lintian desktop-file-utils appstream
 )
 
 sudo_cmd=()
