@@ -3,6 +3,8 @@
 #   check-package.sh contents <CPackConfig.cmake> <folder> <version> <app id>
 #       makes the package in <folder> with cpack, then checks its control fields and files
 #   check-package.sh lintian <folder>       lintian on the package made by `contents`
+#   check-package.sh configure <source folder> <folder> <generator>
+#       a packager's configure, with the tests and benchmarks off, needs nothing but Qt Widgets
 #   check-package.sh desktop <file>         desktop-file-validate on the desktop entry
 #   check-package.sh metainfo <file>        appstreamcli validate on the AppStream metainfo
 # Exit status 77 (registered as the tests' skip code) when a tool the check needs is missing.
@@ -115,9 +117,30 @@ check_lintian() {
   echo "${report:-lintian: clean}"
 }
 
+check_configure() {
+  local source=$1 folder=$2 generator=$3
+  rm -rf "$folder"
+  # GoogleTest and Google Benchmark made unfindable, so asking for either fails the configure.
+  cmake -S "$source" -B "$folder" -G "$generator" -DCC_BUILD_TESTS=OFF -DCC_BUILD_BENCHMARKS=OFF \
+    -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON \
+    >"$folder.log" 2>&1 || { cat "$folder.log"; fail "configure without GoogleTest and Benchmark"; }
+  local cache="$folder/CMakeCache.txt"
+  if grep -E '^(Qt6Test_DIR|GTest_DIR|benchmark_DIR):' "$cache"; then
+    fail "the configure looked for more than Qt Widgets"
+  fi
+  local targets
+  targets=$(cmake --build "$folder" --target help)
+  grep -q 'corvantis-character-creator' <<<"$targets" || fail "no program target"
+  if grep -q 'portrait-generator' <<<"$targets"; then
+    fail "the portrait generator is built without CC_BUILD_TOOLS"
+  fi
+  echo "packager's configure: ok"
+}
+
 case "${1:-}" in
   contents) shift; check_contents "$@" ;;
   lintian) shift; check_lintian "$@" ;;
+  configure) shift; check_configure "$@" ;;
   desktop)
     need desktop-file-validate
     desktop-file-validate "$2"
