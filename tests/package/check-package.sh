@@ -76,31 +76,39 @@ check_contents() {
     grep -qE "^$mode root/root +[0-9]+ [0-9-]+ [0-9:]+ ${path//./\\.}\$" <<<"$listing" ||
       fail "not in the package as $mode root/root: $path"
   done
-  if grep -v '^[-d]' <<<"$listing" | grep -q .; then
+  if grep -qv '^[-d]' <<<"$listing"; then
     fail "links or special files in the package"
   fi
-  if grep -vE '^[-d][rwx-]{9} root/root ' <<<"$listing" | grep -q .; then
+  if grep -qvE '^[-d][rwx-]{9} root/root ' <<<"$listing"; then
     fail "files not owned by root"
   fi
 
   # What the files hold.
   local root="$folder/root"
   dpkg-deb -x "$deb" "$root"
-  file -b "$root/usr/games/$package" | grep -q 'ELF.*, stripped' ||
-    fail "binary not stripped: $(file -b "$root/usr/games/$package")"
+  # Outputs are read whole before matching: grep -q stopping early would break a pipe, which
+  # pipefail reports as a failure.
+  local type manual changes
+  type=$(file -b "$root/usr/games/$package")
+  [[ "$type" == ELF*", stripped" ]] || fail "binary not stripped: $type"
   for size in 16 24 32 48 64 128 256; do
-    file -b "$root/usr/share/icons/hicolor/${size}x${size}/apps/$id.png" |
-      grep -q "^PNG image data, $size x $size, 8-bit/color RGBA" || fail "icon at $size pixels"
+    type=$(file -b "$root/usr/share/icons/hicolor/${size}x${size}/apps/$id.png")
+    [[ "$type" == "PNG image data, $size x $size, 8-bit/color RGBA"* ]] ||
+      fail "icon at $size pixels: $type"
   done
-  zcat "$root/usr/share/man/man6/$package.6.gz" | grep -q "^\.TH CORVANTIS-CHARACTER-CREATOR 6 " ||
-    fail "manual page is not in section 6"
-  zcat "$root/usr/share/doc/$package/changelog.Debian.gz" | head -1 |
-    grep -qx "$package ($version) unstable; urgency=medium" || fail "Debian changelog's newest entry"
+  manual=$(zcat "$root/usr/share/man/man6/$package.6.gz")
+  grep -q "^\.TH CORVANTIS-CHARACTER-CREATOR 6 .*\"Corvantis Character Creator $version\"" \
+    <<<"$manual" || fail "manual page is not in section 6 or not of version $version"
+  changes=$(zcat "$root/usr/share/doc/$package/changelog.Debian.gz")
+  [ "$(head -1 <<<"$changes")" = "$package ($version) unstable; urgency=medium" ] ||
+    fail "Debian changelog's newest entry"
   grep -q '^License: Expat$' "$root/usr/share/doc/$package/copyright" || fail "copyright licence"
   grep -qx "Icon=$id" "$root/usr/share/applications/$id.desktop" || fail "desktop entry's icon"
   grep -qx "Exec=$package %f" "$root/usr/share/applications/$id.desktop" ||
     fail "desktop entry's command"
   grep -q "<id>$id</id>" "$root/usr/share/metainfo/$id.metainfo.xml" || fail "metainfo id"
+  grep -q "<release version=\"$version\"" "$root/usr/share/metainfo/$id.metainfo.xml" ||
+    fail "metainfo has no release $version"
   grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" \
     "$root/usr/share/metainfo/$id.metainfo.xml" || fail "metainfo launchable"
   echo "package contents: ok ($(basename "$deb"))"
