@@ -1,7 +1,9 @@
 # Quick start: `make run` and `make test` each install what is missing, configure and build.
+# `make package` makes the Debian package in build-package/ from a release build of the program.
 BUILD_DIR := build
+PACKAGE_DIR := build-package
 
-.PHONY: deps configure build test test-windows run bench clean
+.PHONY: deps configure build test test-windows run bench package clean
 
 deps:
 	./scripts/install-deps.sh
@@ -25,5 +27,10 @@ run: build
 bench: build
 	./scripts/run-benchmarks.sh $(BUILD_DIR)
 
+package: deps
+	@if [ ! -f $(PACKAGE_DIR)/build.ninja ]; then cmake --preset package; fi
+	cmake --build --preset package
+	cpack --preset package
+
 clean:
-	rm -rf $(BUILD_DIR) build-windows
+	rm -rf $(BUILD_DIR) $(PACKAGE_DIR) build-windows

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what building, testing and running the program needs on Debian 12.
+# Installs what building, testing, packaging and running the program needs on Debian 12
+# (dpkg-dev and file for the package's dependencies; lintian and the two validators for its tests).
 # Packages already present are skipped, so a second run costs a few dpkg queries.
 set -euo pipefail
 
@@ -9,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   locales xvfb xauth fonts-dejavu-core
   libxcb-damage0-dev
+  dpkg-dev file lintian desktop-file-utils appstream
 )
 
 sudo_cmd=()

@@ -53,7 +53,7 @@ int RunApplication(int argc, char** argv) {
     QCoreApplication::setApplicationName(QString::fromLatin1(kApplicationTitle));
     QApplication::setWindowIcon(QIcon(IconResourcePath()));
     // Lets Wayland desktops match the windows to the installed .desktop entry and its icon.
-    QGuiApplication::setDesktopFileName("corvantis-character-creator");
+    QGuiApplication::setDesktopFileName("io.github.corvantis.CharacterCreator");
     std::error_code noWorkingFolder;
     const std::filesystem::path gameFolder =
         StartingGameFolder(commandLine.gameFolder, std::filesystem::current_path(noWorkingFolder));

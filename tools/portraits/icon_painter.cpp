@@ -5,6 +5,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <limits>
 #include <utility>
 
@@ -31,7 +32,16 @@ int Nearest(QRgb c) {
     return best;
 }
 
-void PaintFigure(QPainter& p) {
+// How the figure is drawn at one size. The 16-colour icon uses the plain design; the desktop icons
+// keep thin lines at least one pixel wide and drop details that would only smear at small sizes.
+struct FigureStyle {
+    double minStroke = 0;  // in the 32-unit design's units
+    bool rifleHighlights = true;
+
+    double Stroke(double width) const { return width < minStroke ? minStroke : width; }
+};
+
+void PaintFigure(QPainter& p, const FigureStyle& style) {
     const QColor white(kVgaPalette[kWhite]);
     const QColor silver(kVgaPalette[kSilver]);
     const QColor grey(kVgaPalette[kGrey]);
@@ -58,7 +68,7 @@ void PaintFigure(QPainter& p) {
     hoodLight.setColorAt(0, white);
     hoodLight.setColorAt(0.55, silver);
     hoodLight.setColorAt(1, grey);
-    p.setPen(QPen(grey, 1.0));
+    p.setPen(QPen(grey, style.Stroke(1.0)));
     p.setBrush(hoodLight);
     p.drawPath(hood);
     p.setPen(Qt::NoPen);
@@ -83,13 +93,15 @@ void PaintFigure(QPainter& p) {
     p.fillPath(stock, black);
     p.setPen(QPen(black, 2.4, Qt::SolidLine, Qt::FlatCap));
     p.drawLine(QPointF(7, 27), QPointF(23, 16.5));
-    p.setPen(QPen(black, 1.3, Qt::SolidLine, Qt::FlatCap));
+    p.setPen(QPen(black, style.Stroke(1.3), Qt::SolidLine, Qt::FlatCap));
     p.drawLine(QPointF(22.5, 16.8), QPointF(30, 11.8));
     p.setPen(QPen(black, 2.0, Qt::SolidLine, Qt::FlatCap));
     p.drawLine(QPointF(14.6, 22.2), QPointF(16.2, 25.8));
-    p.setPen(QPen(grey, 0.8, Qt::SolidLine, Qt::FlatCap));
-    p.drawLine(QPointF(7.5, 25.2), QPointF(22.5, 15.3));
-    p.drawLine(QPointF(23, 15.6), QPointF(29.5, 11.2));
+    if (style.rifleHighlights) {
+        p.setPen(QPen(grey, 0.8, Qt::SolidLine, Qt::FlatCap));
+        p.drawLine(QPointF(7.5, 25.2), QPointF(22.5, 15.3));
+        p.drawLine(QPointF(23, 15.6), QPointF(29.5, 11.2));
+    }
 
     // Gloved hands on the grip and the handguard.
     p.setPen(Qt::NoPen);
@@ -107,7 +119,7 @@ QImage PaintIcon() {
     {
         QPainter p(&canvas);
         p.setRenderHint(QPainter::Antialiasing);
-        PaintFigure(p);
+        PaintFigure(p, FigureStyle{});
     }
     QImage icon(kIconSize, kIconSize, QImage::Format_Indexed8);
     icon.setColorTable(QVector<QRgb>(kVgaPalette.begin(), kVgaPalette.end()));
@@ -120,4 +132,68 @@ QImage PaintIcon() {
         }
     }
     return icon;
+}
+
+namespace {
+
+// Averages each `factor` x `factor` block of a premultiplied picture into one pixel, rounding to
+// nearest, so the result depends on nothing but the big picture.
+QImage AverageDown(const QImage& big, int factor) {
+    const int size = big.width() / factor;
+    const int area = factor * factor;
+    QImage small(size, size, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < size; ++y) {
+        QRgb* dst = reinterpret_cast<QRgb*>(small.scanLine(y));
+        for (int x = 0; x < size; ++x) {
+            int a = 0, r = 0, g = 0, b = 0;
+            for (int by = 0; by < factor; ++by) {
+                const QRgb* src =
+                    reinterpret_cast<const QRgb*>(big.constScanLine(y * factor + by)) + x * factor;
+                for (int bx = 0; bx < factor; ++bx) {
+                    a += qAlpha(src[bx]);
+                    r += qRed(src[bx]);
+                    g += qGreen(src[bx]);
+                    b += qBlue(src[bx]);
+                }
+            }
+            const auto average = [area](int sum) { return (sum + area / 2) / area; };
+            dst[x] = qRgba(average(r), average(g), average(b), average(a));
+        }
+    }
+    return small;
+}
+
+}  // namespace
+
+QImage PaintDesktopIcon(int size) {
+    // Drawn at many times the size and averaged down, so edges are smooth at every size without
+    // depending on how the rasteriser treats sub-pixel shapes.
+    const int factor = std::max(4, 512 / size);
+    const double big = double(size * factor);
+    const double pixel = double(factor);  // one pixel of the icon, on the big canvas
+    QImage canvas(size * factor, size * factor, QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::transparent);
+    {
+        QPainter p(&canvas);
+        p.setRenderHint(QPainter::Antialiasing);
+        // A rounded tile with the 16-colour icon's blue rim round its navy ground, at least a
+        // pixel wide and growing with the size.
+        const double radius = 0.14 * big;
+        const double rim = std::max(1.0, size / 32.0) * pixel;
+        QPainterPath tile;
+        tile.addRoundedRect(QRectF(0, 0, big, big), radius, radius);
+        p.fillPath(tile, QColor(kVgaPalette[kBlue]));
+        QPainterPath ground;
+        ground.addRoundedRect(QRectF(rim, rim, big - 2 * rim, big - 2 * rim), radius - rim,
+                              radius - rim);
+        p.fillPath(ground, QColor(kVgaPalette[kNavy]));
+        p.setClipPath(ground);
+
+        p.scale(big / kIconSize, big / kIconSize);
+        FigureStyle style;
+        style.minStroke = double(kIconSize) / size;  // one pixel of the icon
+        style.rifleHighlights = size >= 32;
+        PaintFigure(p, style);
+    }
+    return AverageDown(canvas, factor).convertToFormat(QImage::Format_ARGB32);
 }

@@ -1,6 +1,7 @@
 // Draws the portrait set and the program icon and writes them into the resources folder:
 //   portrait-generator <resources folder>
-// writes portraits/portrait_00.png ... portrait_30.png, icon/corvantis.png and icon/corvantis.ico.
+// writes portraits/portrait_00.png ... portrait_30.png, icon/corvantis.png, icon/corvantis.ico and
+// the desktop's icons icon/hicolor/16x16.png ... 256x256.png.
 #include "ico_writer.h"
 #include "icon_painter.h"
 #include "operative.h"
@@ -20,7 +21,7 @@ bool Fail(const QString& what) {
 }
 
 bool WriteAll(const QDir& out) {
-    if (!out.mkpath("portraits") || !out.mkpath("icon")) {
+    if (!out.mkpath("portraits") || !out.mkpath("icon/hicolor")) {
         return Fail("cannot create the folders in " + out.absolutePath());
     }
     const auto& operatives = Operatives();
@@ -40,6 +41,12 @@ bool WriteAll(const QDir& out) {
     QFile ico(icoPath);
     if (!ico.open(QIODevice::WriteOnly) || ico.write(EncodeIco(icon)) < 0 || !ico.flush()) {
         return Fail("cannot write " + icoPath);
+    }
+    for (const int size : kDesktopIconSizes) {
+        const QString path = out.filePath(QString("icon/hicolor/%1x%1.png").arg(size));
+        if (!PaintDesktopIcon(size).save(path, "PNG")) {
+            return Fail("cannot write " + path);
+        }
     }
     return true;
 }
