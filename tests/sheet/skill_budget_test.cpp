@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <numeric>
 #include <random>
@@ -353,32 +354,70 @@ struct RandomStep {
     UserAction action;
 };
 
+// A number from 0 to `count` - 1, taken from `random` in a statement of its own.
+int Draw(std::mt19937& random, int count) {
+    return static_cast<int>(random() % static_cast<unsigned>(count));
+}
+
 // Random arrows, track clicks, Home/End and drags through many positions, each drag ending with
 // its release. Drags wander in small steps with occasional jumps across the whole bar. Phases that
 // favour increases alternate with even ones, so the points run out often and are given back.
+// Every number is drawn into a variable before it is used, in one fixed order: a draw inside a
+// larger expression (a subscript of a conditional, say) is one that a compiler's instrumentation
+// has been seen to skip, and the list must be the same in every build.
 std::vector<RandomStep> RandomUserActions(std::mt19937& random, int actionCount) {
     const UserAction decreases[] = {kLeftArrow, kTrackLeft, kHome};
     const UserAction increases[] = {kRightArrow, kTrackRight, kEnd};
     std::vector<RandomStep> steps;
     for (int i = 0; i < actionCount; ++i) {
         const bool spending = (i / 200) % 2 == 1;
-        const int skill = static_cast<int>(random() % kSkillCount);
-        if (random() % 4 != 0) {
-            const bool increase = random() % 4 < (spending ? 3u : 2u);
-            steps.push_back({skill, (increase ? increases : decreases)[random() % 3]});
+        const int skill = Draw(random, kSkillCount);
+        const bool drag = Draw(random, 4) == 0;
+        if (!drag) {
+            const bool increase = Draw(random, 4) < (spending ? 3 : 2);
+            const int which = Draw(random, 3);
+            const UserAction* actions = increase ? increases : decreases;
+            steps.push_back({skill, actions[which]});
             continue;
         }
-        int dragged = kMinSkill + static_cast<int>(random() % 91);
-        const int length = 1 + static_cast<int>(random() % 15);
+        int dragged = kMinSkill + Draw(random, 91);
+        const int length = 1 + Draw(random, 15);
         for (int j = 0; j < length; ++j) {
-            dragged = random() % 5 == 0 ? kMinSkill + static_cast<int>(random() % 91)
-                                        : dragged + static_cast<int>(random() % 21) - 10;
+            const bool jump = Draw(random, 5) == 0;
+            if (jump) {
+                dragged = kMinSkill + Draw(random, 91);
+            } else {
+                dragged += Draw(random, 21) - 10;
+            }
             dragged = std::clamp(dragged, kMinSkill, kMaxSkill);
             steps.push_back({skill, DragTo(dragged)});
         }
         steps.push_back({skill, DragTo(dragged)});  // release
     }
     return steps;
+}
+
+// What a list of steps does to a bar at 12 and at 50, folded into one number (FNV-1a).
+std::uint64_t Fingerprint(const std::vector<RandomStep>& steps) {
+    std::uint64_t hash = 14695981039346656037ull;
+    const auto mix = [&hash](int value) {
+        hash = (hash ^ static_cast<std::uint64_t>(value + 1000)) * 1099511628211ull;
+    };
+    for (const RandomStep& step : steps) {
+        mix(step.skill);
+        mix(step.action(12));
+        mix(step.action(50));
+    }
+    return hash;
+}
+
+// The seeded list is part of the test: the same in Debug, optimised and sanitizer builds and with
+// every compiler, or the checks below would test different things in different builds.
+TEST(SkillBudget, RandomUserActionsAreTheSameInEveryBuild) {
+    std::mt19937 random(840);
+    const std::vector<RandomStep> steps = RandomUserActions(random, 10000);
+    EXPECT_EQ(steps.size(), 30398u);
+    EXPECT_EQ(Fingerprint(steps), 5564790420467518254ull);
 }
 
 TEST(SkillBudget, RandomUserActionsKeepTheSheetConsistentWhateverTheNesting) {

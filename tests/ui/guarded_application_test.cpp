@@ -13,6 +13,7 @@
 
 #include "application.h"
 #include "application_windows.h"
+#include "exception_display.h"
 #include "modal_test_support.h"
 
 namespace corvantis {
@@ -39,14 +40,22 @@ private:
 [[maybe_unused]] ::testing::Environment* const kEnvironment =
     ::testing::AddGlobalTestEnvironment(new GuardedApplicationEnvironment);
 
-TEST(GuardedApplication, AnExceptionEscapingAHandlerIsShownAndTheProgramGoesOn) {
+int UnguardedExceptions() {
+    return qobject_cast<GuardedApplication*>(QCoreApplication::instance())->UnguardedExceptions();
+}
+
+// The handlers below are written as the program writes its own: the body runs guarded, so its
+// exception stops where the handler runs and never unwinds Qt's event delivery.
+TEST(GuardedApplication, AnExceptionInAHandlerIsShownAndTheProgramGoesOn) {
     QPushButton button("Fail");
     int clicksHandled = 0;
     int handlersFinished = 0;
     QObject::connect(&button, &QPushButton::clicked, [&] {
-        ++clicksHandled;
-        throw std::runtime_error("Cannot make a visible window modal");
-        ++handlersFinished;
+        RunGuarded([&] {
+            ++clicksHandled;
+            throw std::runtime_error("Cannot make a visible window modal");
+            ++handlersFinished;
+        });
     });
     button.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&button));
@@ -54,11 +63,14 @@ TEST(GuardedApplication, AnExceptionEscapingAHandlerIsShownAndTheProgramGoesOn) 
     MessageBoxCloser closer;
     QTest::mouseClick(&button, Qt::LeftButton);
     QTest::mouseClick(&button, Qt::LeftButton);
+    // Clicked from code, with no event delivery around it: the call returns normally.
+    EXPECT_NO_THROW(button.click());
 
     // Each click ran up to the exception, showed one box, and the next click was handled.
-    EXPECT_EQ(clicksHandled, 2);
+    EXPECT_EQ(clicksHandled, 3);
     EXPECT_EQ(handlersFinished, 0);
-    ASSERT_EQ(closer.SeenBoxes().size(), 2);
+    EXPECT_EQ(UnguardedExceptions(), 0);
+    ASSERT_EQ(closer.SeenBoxes().size(), 3);
     for (const MessageBoxCloser::Seen& box : closer.SeenBoxes()) {
         EXPECT_EQ(box.title, "CV Character Creator");
         EXPECT_EQ(box.text, "Cannot make a visible window modal");
@@ -69,11 +81,12 @@ TEST(GuardedApplication, AnExceptionEscapingAHandlerIsShownAndTheProgramGoesOn) 
 
 TEST(GuardedApplication, AnExceptionOfNoKnownKindIsShownToo) {
     QPushButton button("Fail");
-    QObject::connect(&button, &QPushButton::clicked, [] { throw 42; });
+    QObject::connect(&button, &QPushButton::clicked, [] { RunGuarded([] { throw 42; }); });
     button.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&button));
     MessageBoxCloser closer;
     QTest::mouseClick(&button, Qt::LeftButton);
+    EXPECT_EQ(UnguardedExceptions(), 0);
     ASSERT_EQ(closer.SeenBoxes().size(), 1);
     EXPECT_EQ(closer.SeenBoxes().front().title, "CV Character Creator");
     EXPECT_EQ(closer.SeenBoxes().front().icon, QMessageBox::Critical);
@@ -90,8 +103,9 @@ TEST(GuardedApplication, TheRunningProgramShowsAFailedHandlerAndStillEndsNormall
     const int exitCode = StartAndRun([&] {
         auto windows = std::make_unique<ApplicationWindows>();
         CharacterSheetWindow* sheet = &windows->sheet;
-        // A handler that fails while the program runs: the exception leaves Qt's timer event.
-        QTimer::singleShot(0, sheet, [] { throw std::runtime_error("Out of memory"); });
+        // A handler that fails while the program runs, from Qt's timer event.
+        QTimer::singleShot(0, sheet,
+                           [] { RunGuarded([] { throw std::runtime_error("Out of memory"); }); });
         // Once the box has been closed, the program goes on and ends from its menu.
         auto* afterBox = new QTimer(sheet);
         afterBox->setInterval(5);
@@ -108,6 +122,7 @@ TEST(GuardedApplication, TheRunningProgramShowsAFailedHandlerAndStillEndsNormall
     });
 
     EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(UnguardedExceptions(), 0);
     ASSERT_EQ(closer.SeenBoxes().size(), 1);
     EXPECT_EQ(closer.SeenBoxes().front().text, "Out of memory");
     EXPECT_TRUE(sheetVisibleAfterBox);
