@@ -29,7 +29,7 @@ std::optional<std::string> EncodeSheetText(const QString& fieldName, const QStri
 }
 
 QString DecodeSheetText(const std::string& bytes) {
-    return DecodeWindows1252(bytes);
+    return QString::fromStdU16String(DecodeWindows1252(bytes));
 }
 
 QString UnencodableCharacterMessage(const UnencodableCharacter& problem) {
