@@ -218,11 +218,9 @@ private:
     }
 
     void ReadName(const Values& values) {
+        // Without a name line the first name comes from the biography alone.
         const auto name = Quoted(values, kName);
-        if (!name) {
-            m_missing.push_back("name");
-            return;
-        }
+        if (!name) return;
         const std::string suffix = " " + m_fields.lastName;
         if (name->size() >= suffix.size() &&
             EqualIgnoringAsciiCase(name->substr(name->size() - suffix.size()), suffix)) {

@@ -8,6 +8,7 @@
 
 #include "create_character.h"
 #include "head_model.h"
+#include "last_name_check.h"
 #include "measure_inverse.h"
 #include "sheet_generator.h"
 #include "temp_game_folder.h"
@@ -79,6 +80,17 @@ TEST(ReadCharacterFiles, ReadsTheStartingSheetBackAsTheStartingSheet) {
     ASSERT_TRUE(result.sheet) << result.error;
     EXPECT_EQ(AllWarnings(result), "");
     ExpectSameSheet(*result.sheet, SheetValues{});
+}
+
+TEST(ReadCharacterFiles, RefusesALastNameCreateCharacterWouldRefuse) {
+    TempGameFolder game;
+    for (const std::string& name :
+         std::vector<std::string>{"../Smith", "a\\b", "CON", std::string(30, 'x')}) {
+        const ReadCharacterResult result = ReadCharacterFiles(game.root(), name);
+        EXPECT_FALSE(result.sheet);
+        EXPECT_EQ(result.error, CheckLastName(name));
+        EXPECT_NE(result.error, "");
+    }
 }
 
 TEST(ReadCharacterFiles, FindsFilesWhoseNamesDifferInLetterCase) {
