@@ -197,8 +197,10 @@ std::vector<DamageCase> DamageCases() {
          },
          "",
          {"data/actor/Smith.act has 12 lines where an actor file has 29",
-          "has no line for the sex, Electronics, Assault, Grenades and Stealth; the sheet shows "
-          "them as on a new sheet."},
+          "has no line for the Electronics, Assault, Grenades and Stealth; the sheet shows them "
+          "as on a new sheet.",
+          "data/actor/Smith.act has no sex line; the sex was taken from the profile's gender or "
+          "the face textures, or Male where neither tells it."},
          [](const SheetValues& s) {
              EXPECT_EQ(s.firstName, "John");
              EXPECT_EQ(s.picIndex, 4);  // the window graphics were read
@@ -244,7 +246,7 @@ std::vector<DamageCase> DamageCases() {
              fs::remove(root / kProfile);
          },
          "",
-         {"data/actor/Smith.act has no line for the sex; the sheet shows it as on a new sheet."},
+         {"data/actor/Smith.act has no sex line"},
          [](const SheetValues& s) {
              EXPECT_EQ(s.picIndex, 25);
              EXPECT_TRUE(s.female);
