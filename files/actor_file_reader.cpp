@@ -218,11 +218,9 @@ private:
     }
 
     void ReadName(const Values& values) {
+        // Without a name line the first name comes from the biography alone.
         const auto name = Quoted(values, kName);
-        if (!name) {
-            m_missing.push_back("name");
-            return;
-        }
+        if (!name) return;
         const std::string suffix = " " + m_fields.lastName;
         if (name->size() >= suffix.size() &&
             EqualIgnoringAsciiCase(name->substr(name->size() - suffix.size()), suffix)) {
@@ -236,12 +234,15 @@ private:
             m_fields.female = true;
         } else if (sex && *sex == "MALE") {
             m_fields.female = false;
-        } else if (!values[kSex]) {
-            m_missing.push_back("sex");
         } else {
-            Warn(m_shown + " gives the sex as " + QuoteForPlayer(sex.value_or(*values[kSex])) +
-                 ", which is neither \"MALE\" nor \"FEMALE\"; the profile's gender was used, "
-                 "or Male where the profile gives none.");
+            const std::string fallback =
+                "; the sex was taken from the profile's gender or the face textures, or Male "
+                "where neither tells it.";
+            if (!values[kSex])
+                Warn(m_shown + " has no sex line" + fallback);
+            else
+                Warn(m_shown + " gives the sex as " + QuoteForPlayer(sex.value_or(*values[kSex])) +
+                     ", which is neither \"MALE\" nor \"FEMALE\"" + fallback);
         }
     }
 

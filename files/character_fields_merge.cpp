@@ -18,9 +18,9 @@ void TakeIfGiven(const std::optional<std::string>& given, std::string& field) {
 void WarnIfLonger(std::vector<std::string>& warnings, const std::string& value, std::size_t limit,
                   std::string_view what) {
     if (value.size() <= limit) return;
-    warnings.push_back("The " + std::string(what) + " is " + std::to_string(value.size()) +
-                       " characters long; the sheet holds " + std::to_string(limit) +
-                       " and cuts the rest.");
+    warnings.push_back("The files give a " + std::string(what) + " of " +
+                       std::to_string(value.size()) + " characters; the sheet holds " +
+                       std::to_string(limit) + " and cuts the rest.");
 }
 
 }  // namespace

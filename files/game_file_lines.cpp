@@ -22,17 +22,11 @@ bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b) {
     return true;
 }
 
-// "// Actor Name" and "//Actor   Name" alike: the words of a comment after its slashes.
+// "// Actor Name" and "//Actor   Name" alike: a comment without its spaces and tabs.
 std::string CommentWords(std::string_view comment) {
     std::string words;
-    for (const char c : comment) {
-        if (IsBlank(c)) {
-            if (!words.empty() && words.back() != ' ') words += ' ';
-        } else {
-            words += c;
-        }
-    }
-    if (!words.empty() && words.back() == ' ') words.pop_back();
+    for (const char c : comment)
+        if (!IsBlank(c)) words += c;
     return words;
 }
 

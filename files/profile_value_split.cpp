@@ -14,6 +14,7 @@ std::size_t Overflow(std::size_t length, std::size_t limit) {
 }
 
 bool AllDigits(std::string_view text) {
+    if (text.empty()) return false;
     for (const char c : text)
         if (c < '0' || c > '9') return false;
     return true;
@@ -47,7 +48,7 @@ std::optional<BirthDateSplit> SplitBirthDate(std::string_view date) {
     for (std::size_t i = 0; i < date.size(); ++i)
         if (date[i] == ' ') spaces.push_back(i);
 
-    // Higher is likelier: fits the sheet, items of the lists, a year of digits.
+    // Higher is likelier: fits the sheet, items of the lists, a year of digits (not empty).
     using Score = std::tuple<bool, int, bool>;
     std::optional<BirthDateSplit> best;
     Score bestScore{};

@@ -30,8 +30,8 @@ struct BirthDateSplit {
 };
 
 // Nothing when the text has fewer than two spaces. Prefers a split that fits the sheet, then a
-// day and a month from the sheet's lists, then a year of digits; the earliest split among
-// equals. Several splits that fit the sheet make the split ambiguous, whichever is preferred.
+// day and a month from the sheet's lists, then a year of digits (not empty); the earliest split
+// among equals. Several splits that fit the sheet make the split ambiguous, whichever is preferred.
 std::optional<BirthDateSplit> SplitBirthDate(std::string_view date);
 
 }  // namespace corvantis

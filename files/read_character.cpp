@@ -4,6 +4,7 @@
 #include "character_fields_merge.h"
 #include "character_file_paths.h"
 #include "create_character.h"
+#include "last_name_check.h"
 
 namespace corvantis {
 
@@ -52,6 +53,10 @@ BoundedFileRead ReadLocated(const GameFileLocation& where) {
 
 ReadCharacterResult ReadCharacterFiles(const fs::path& gameFolder, const std::string& lastName) {
     ReadCharacterResult result;
+    // A name Create Character would refuse is no operative's: it could even lead out of the
+    // game's folders.
+    result.error = CheckLastName(lastName);
+    if (!result.error.empty()) return result;
     const auto [actorAt, biographyAt, profileAt] = LocateCharacterFiles(gameFolder, lastName);
     const std::string actorName = ShownName(actorAt, gameFolder);
     const std::string biographyName = ShownName(biographyAt, gameFolder);

@@ -20,7 +20,8 @@ struct ReadCharacterResult {
 // CreateCharacterFiles. The files are only read, never changed; each is read only when it is no
 // larger than a character file can be. The actor file is needed: without a usable one there is
 // an error and no sheet. A missing or damaged biography or profile gives warnings, and the sheet
-// holds what the other files give. Messages are UTF-8 and name the files relative to gameFolder.
+// holds what the other files give. A last name that Create Character would refuse is an error.
+// Messages are UTF-8 and name the files relative to gameFolder.
 ReadCharacterResult ReadCharacterFiles(const std::filesystem::path& gameFolder,
                                        const std::string& lastName);
 

@@ -130,8 +130,10 @@ TEST(MergeCharacterFields, SaysWhichTextsAreLongerThanTheSheetHolds) {
     EXPECT_EQ(result.sheet->history.size(), 501u);  // as written: the window cuts it
     EXPECT_EQ(result.warnings,
               (std::vector<std::string>{
-                  "The specialty is 256 characters long; the sheet holds 255 and cuts the rest.",
-                  "The history is 501 characters long; the sheet holds 500 and cuts the rest."}));
+                  "The files give a specialty of 256 characters; the sheet holds 255 and cuts "
+                  "the rest.",
+                  "The files give a history of 501 characters; the sheet holds 500 and cuts the "
+                  "rest."}));
 }
 
 }  // namespace

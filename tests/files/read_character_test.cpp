@@ -8,6 +8,7 @@
 
 #include "create_character.h"
 #include "head_model.h"
+#include "last_name_check.h"
 #include "measure_inverse.h"
 #include "sheet_generator.h"
 #include "temp_game_folder.h"
@@ -79,6 +80,17 @@ TEST(ReadCharacterFiles, ReadsTheStartingSheetBackAsTheStartingSheet) {
     ASSERT_TRUE(result.sheet) << result.error;
     EXPECT_EQ(AllWarnings(result), "");
     ExpectSameSheet(*result.sheet, SheetValues{});
+}
+
+TEST(ReadCharacterFiles, RefusesALastNameCreateCharacterWouldRefuse) {
+    TempGameFolder game;
+    for (const std::string& name :
+         std::vector<std::string>{"../Smith", "a\\b", "CON", std::string(30, 'x')}) {
+        const ReadCharacterResult result = ReadCharacterFiles(game.root(), name);
+        EXPECT_FALSE(result.sheet);
+        EXPECT_EQ(result.error, CheckLastName(name));
+        EXPECT_NE(result.error, "");
+    }
 }
 
 TEST(ReadCharacterFiles, FindsFilesWhoseNamesDifferInLetterCase) {
@@ -185,8 +197,10 @@ std::vector<DamageCase> DamageCases() {
          },
          "",
          {"data/actor/Smith.act has 12 lines where an actor file has 29",
-          "has no line for the sex, Electronics, Assault, Grenades and Stealth; the sheet shows "
-          "them as on a new sheet."},
+          "has no line for the Electronics, Assault, Grenades and Stealth; the sheet shows them "
+          "as on a new sheet.",
+          "data/actor/Smith.act has no sex line; the sex was taken from the profile's gender or "
+          "the face textures, or Male where neither tells it."},
          [](const SheetValues& s) {
              EXPECT_EQ(s.firstName, "John");
              EXPECT_EQ(s.picIndex, 4);  // the window graphics were read
@@ -232,7 +246,7 @@ std::vector<DamageCase> DamageCases() {
              fs::remove(root / kProfile);
          },
          "",
-         {"data/actor/Smith.act has no line for the sex; the sheet shows it as on a new sheet."},
+         {"data/actor/Smith.act has no sex line"},
          [](const SheetValues& s) {
              EXPECT_EQ(s.picIndex, 25);
              EXPECT_TRUE(s.female);
