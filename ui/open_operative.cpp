@@ -16,6 +16,7 @@
 #include "horizontal_up_down.h"
 #include "read_character.h"
 #include "sheet_encoding.h"
+#include "skill_fit.h"
 #include "skill_scroll_bar.h"
 
 namespace corvantis {
@@ -50,12 +51,12 @@ void SetListText(QComboBox* combo, const QString& text, const QString& fieldName
                      .arg(combo->lineEdit()->maxLength());
 }
 
-// A skill text as the budget can take it: the starting value where the text is no skill value
-// (the reader has said so already).
+// A skill text as a number for the budget: the starting value where the text is no number (the
+// reader has said so already).
 int SkillValue(const std::string& text) {
     bool ok = false;
     const int value = QString::fromStdString(text).toInt(&ok);
-    return ok && value >= kMinSkill && value <= kMaxSkill ? value : kStartSkill;
+    return ok ? value : kStartSkill;
 }
 
 }  // namespace
@@ -150,26 +151,28 @@ QStringList CharacterSheetWindow::FillSheet(const SheetValues& values) {
 }
 
 QStringList CharacterSheetWindow::FillSkills(const SheetValues& values) {
+    std::array<int, kSkillCount> wanted{};
+    for (std::size_t skill = 0; skill < wanted.size(); ++skill)
+        wanted[skill] = SkillValue(values.skills[skill]);
+    const FittedSkills fitted = FitSkillsToBudget(wanted);
     // The bars move as a player would move them, so the budget keeps the remaining points right:
-    // first every skill that goes down gives its points back, then the others take theirs in
-    // skill order, and a skill the remaining points cannot pay for is cut back.
-    for (std::size_t skill = 0; skill < m_skills.size(); ++skill) {
-        const int wanted = SkillValue(values.skills[skill]);
-        if (wanted < m_skills[skill].bar->value()) m_skills[skill].bar->setValue(wanted);
+    // first the skills that go down give their points back, then the others take theirs.
+    for (const bool lowering : {true, false}) {
+        for (std::size_t skill = 0; skill < m_skills.size(); ++skill) {
+            QScrollBar* bar = m_skills[skill].bar;
+            if ((fitted.values[skill] < bar->value()) == lowering)
+                bar->setValue(fitted.values[skill]);
+        }
     }
+    if (fitted.cutSkills.empty()) return {};
     QStringList cut;
-    for (std::size_t skill = 0; skill < m_skills.size(); ++skill) {
-        const int wanted = SkillValue(values.skills[skill]);
-        m_skills[skill].bar->setValue(wanted);
-        const int got = m_skills[skill].bar->value();
-        if (got != wanted)
-            cut << QStringLiteral("%1 %2 instead of %3")
-                       .arg(QString::fromUtf8(kSkillList[skill].caption.data(),
-                                              static_cast<int>(kSkillList[skill].caption.size())))
-                       .arg(got)
-                       .arg(wanted);
+    for (const int skill : fitted.cutSkills) {
+        const std::string_view caption = kSkillList[static_cast<std::size_t>(skill)].caption;
+        cut << QStringLiteral("%1 %2 instead of %3")
+                   .arg(QString::fromUtf8(caption.data(), static_cast<int>(caption.size())))
+                   .arg(fitted.values[static_cast<std::size_t>(skill)])
+                   .arg(wanted[static_cast<std::size_t>(skill)]);
     }
-    if (cut.isEmpty()) return {};
     return {QStringLiteral("The skills add up to more than the %1 points an operative has, so "
                            "they were cut back in skill order: %2.")
                 .arg(kPointPool)

@@ -195,6 +195,8 @@ TEST_F(OpenOperative, AnOperativeWrittenBeforeOpensIntoTheSameSheet) {
     const QStringList texts =
         OpenChosen(QString::fromStdString((Root() / "data/actor/O'Hara.act").string()));
     EXPECT_TRUE(texts.isEmpty()) << texts.join('\n').toStdString();
+    // Read back without the replace question: the sheet is filled, the files are done with.
+    fs::remove_all(Root() / "data");
     ExpectSameSheet(SheetNow(), sheet);
     ExpectBudgetBalanced();
 }
