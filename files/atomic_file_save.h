@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,9 @@ struct SaveOptions {
     // Behaves as if the disk accepted only this many bytes of the new content and then refused
     // (a full disk). Lets tests prove the earlier file survives a refused write.
     std::optional<std::size_t> diskRefusesAfterBytes;
+    // Runs once the new content is on disk, just before it takes the target's name: lets tests
+    // change the folder meanwhile, as another program could.
+    std::function<void()> beforeTakingTheName = nullptr;
 };
 
 // Replaces the file at `target` with `bytes` in one step: the bytes go to a temporary file beside

@@ -42,12 +42,13 @@ bool IsReadOnly(const fs::path& target, const struct stat& existing) {
     return (existing.st_mode & kAnyWrite) == 0 || ::access(target.c_str(), W_OK) != 0;
 }
 
-// A name beside `target` that no other save uses: hidden, and unique to this process and call.
+// A name beside `target` that no other save uses: hidden, and unique to this process and call
+// (O_EXCL and a retry cover a process that shares the number after a fork).
 fs::path TemporaryName(const fs::path& target) {
     static std::atomic<unsigned> counter{0};
-    return target.parent_path() /
-           ("." + target.filename().native() + "." + std::to_string(::getpid()) + "-" +
-            std::to_string(++counter) + ".tmp");
+    static const std::string process = std::to_string(::getpid());
+    return target.parent_path() / ("." + target.filename().native() + "." + process + "-" +
+                                   std::to_string(++counter) + ".tmp");
 }
 
 bool WriteAll(int fd, std::string_view bytes) {
@@ -104,6 +105,7 @@ SaveOutcome SaveFileAtomically(const fs::path& target, std::string_view bytes,
         ::unlink(temporary.c_str());
         return {false, reasons::kRefusedWrite};
     }
+    if (options.beforeTakingTheName) options.beforeTakingTheName();
     // rename replaces whatever entry has the target's name by then, a link included, and never
     // writes through one.
     if (::rename(temporary.c_str(), target.c_str()) != 0) {

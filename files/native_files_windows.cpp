@@ -109,6 +109,7 @@ SaveOutcome SaveFileAtomically(const fs::path& target, std::string_view bytes,
         ::DeleteFileW(temporary.c_str());
         return {false, reasons::kRefusedWrite};
     }
+    if (options.beforeTakingTheName) options.beforeTakingTheName();
     // Fails on a read-only target that appeared meanwhile; replaces a link itself, never its
     // target; returns only once the new name is on disk.
     if (!::MoveFileExW(temporary.c_str(), target.c_str(),

@@ -168,6 +168,28 @@ TEST_F(AtomicFileSave, NeverWritesThroughALinkAtTheFilesPlace) {
     EXPECT_TRUE(fs::is_empty(outside.path() / "folder"));
 }
 
+// A link put in the file's place after the check: the new file replaces the link itself.
+TEST_F(AtomicFileSave, ReplacesALinkThatAppearsAfterTheCheckRatherThanWriteThroughIt) {
+    TempFolder outside;
+    const fs::path victim = outside.path() / ".bashrc";
+    WriteBytes(victim, "the user's own file");
+    for (const bool existedBefore : {true, false}) {
+        fs::remove(Target());
+        if (existedBefore) WriteBytes(Target(), "old");
+        SaveOptions options;
+        options.beforeTakingTheName = [&] {
+            fs::remove(Target());
+            fs::create_symlink(victim, Target());
+        };
+        const SaveOutcome outcome = SaveFileAtomically(Target(), "new", options);
+        EXPECT_TRUE(outcome.written) << outcome.reason;
+        EXPECT_FALSE(fs::is_symlink(Target()));
+        EXPECT_EQ(ReadBytes(Target()), "new");
+        EXPECT_EQ(ReadBytes(victim), "the user's own file");
+        EXPECT_EQ(ListFiles(Folder()), std::vector<std::string>{"Smith.act"});
+    }
+}
+
 TEST_F(AtomicFileSave, WritesThroughALinkedFolderAbove) {
     TempFolder elsewhere;
     fs::create_directory_symlink(elsewhere.path(), Folder() / "actor");

@@ -8,6 +8,8 @@
 #include <limits>
 #include <string>
 
+#include "decimal_comma_locale.h"
+
 namespace corvantis {
 namespace {
 
@@ -66,7 +68,7 @@ TEST(FormatInteger, PrintsPlainDecimal) {
 }
 
 TEST(FormatReal, IgnoresADecimalCommaLocale) {
-    if (!std::setlocale(LC_ALL, "de_DE.UTF-8"))
+    if (!testing::SetDecimalCommaLocale())
         GTEST_SKIP() << "locale de_DE.UTF-8 is missing; scripts/install-deps.sh generates it";
     const std::string decimal = FormatReal(179.95f);
     const std::string large = FormatReal(274500000000.0f);

@@ -7,6 +7,7 @@
 #include <limits>
 #include <string>
 
+#include "decimal_comma_locale.h"
 #include "number_format.h"
 
 namespace corvantis {
@@ -115,7 +116,7 @@ TEST(Conversions, RoundOnceToFloat) {
 }
 
 TEST(ReadNumber, IgnoresADecimalCommaLocale) {
-    if (!std::setlocale(LC_ALL, "de_DE.UTF-8"))
+    if (!testing::SetDecimalCommaLocale())
         GTEST_SKIP() << "locale de_DE.UTF-8 is missing; scripts/install-deps.sh generates it";
     const double point = ReadNumber("5.9");
     const double comma = ReadNumber("5,9");
