@@ -28,7 +28,7 @@ bench: build
 	./scripts/run-benchmarks.sh $(BUILD_DIR)
 
 package: deps
-	@if [ ! -f $(PACKAGE_DIR)/build.ninja ]; then cmake --preset package; fi
+	cmake --preset package
 	cmake --build --preset package
 	cpack --preset package
 
