@@ -22,4 +22,25 @@ bench: build
 	./scripts/run-benchmarks.sh $(BUILD_DIR)
 
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)
+
+# The tests again, built by Clang with AddressSanitizer and UndefinedBehaviorSanitizer, and the
+# fuzz targets' seed corpora replayed; `make fuzz` fuzzes each target for FUZZ_SECONDS.
+SANITIZE_DIR := build-sanitize
+FUZZ_SECONDS ?= 60
+
+.PHONY: sanitize-deps sanitize-configure test-sanitize fuzz
+
+sanitize-deps:
+	./scripts/install-sanitize-deps.sh
+
+sanitize-configure: sanitize-deps
+	@if [ ! -f $(SANITIZE_DIR)/build.ninja ]; then cmake --preset sanitize; fi
+
+test-sanitize: sanitize-configure
+	cmake --build --preset sanitize
+	ctest --preset sanitize
+
+fuzz: sanitize-configure
+	cmake --build --preset sanitize --target $$(cat $(SANITIZE_DIR)/fuzz/fuzzers.txt)
+	./scripts/run-fuzzers.sh $(SANITIZE_DIR) $(FUZZ_SECONDS)
