@@ -33,4 +33,25 @@ package: deps
 	cpack --preset package
 
 clean:
-	rm -rf $(BUILD_DIR) $(PACKAGE_DIR) build-windows
+	rm -rf $(BUILD_DIR) $(PACKAGE_DIR) $(SANITIZE_DIR) build-windows
+
+# The tests again, built by Clang with AddressSanitizer and UndefinedBehaviorSanitizer, and the
+# fuzz targets' seed corpora replayed; `make fuzz` fuzzes each target for FUZZ_SECONDS.
+SANITIZE_DIR := build-sanitize
+FUZZ_SECONDS ?= 60
+
+.PHONY: sanitize-deps sanitize-configure test-sanitize fuzz
+
+sanitize-deps:
+	./scripts/install-sanitize-deps.sh
+
+sanitize-configure: sanitize-deps
+	@if [ ! -f $(SANITIZE_DIR)/build.ninja ]; then cmake --preset sanitize; fi
+
+test-sanitize: sanitize-configure
+	cmake --build --preset sanitize
+	ctest --preset sanitize
+
+fuzz: sanitize-configure
+	cmake --build --preset sanitize --target $$(cat $(SANITIZE_DIR)/fuzz/fuzzers.txt)
+	./scripts/run-fuzzers.sh $(SANITIZE_DIR) $(FUZZ_SECONDS)
