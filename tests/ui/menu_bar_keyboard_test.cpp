@@ -1,0 +1,61 @@
+#include "menu_bar_keyboard.h"
+
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "sheet_window_fixture.h"
+
+namespace corvantis {
+namespace {
+
+using MenuBarKeyboard = testing::SheetWindowTest;
+
+void PressAndReleaseAlt(QWidget* focused) {
+    QTest::keyPress(focused, Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(focused, Qt::Key_Alt, Qt::NoModifier);
+}
+
+void PressF10(QWidget* focused) {
+    QTest::keyClick(focused, Qt::Key_F10);
+}
+
+TEST_F(MenuBarKeyboard, F10AndALoneAltSelectTheFirstMenuWithoutOpeningItAndLeaveAgain) {
+    QMenuBar* bar = m_window->menuBar();
+    auto* file = Find<QMenu>("File1");
+    auto* first = Find<QLineEdit>("fname");
+    const struct {
+        const char* name;
+        void (*press)(QWidget*);
+    } keys[] = {{"F10", PressF10}, {"Alt", PressAndReleaseAlt}};
+    for (const auto& enter : keys) {
+        for (const auto& leave : keys) {
+            SCOPED_TRACE(std::string(enter.name) + " then " + leave.name);
+            first->setFocus(Qt::TabFocusReason);
+            enter.press(first);
+            EXPECT_EQ(bar->activeAction(), file->menuAction());
+            EXPECT_FALSE(file->isVisible());
+            EXPECT_EQ(QApplication::focusWidget(), bar);
+            leave.press(QApplication::focusWidget());
+            EXPECT_EQ(bar->activeAction(), nullptr);
+            EXPECT_EQ(QApplication::focusWidget(), first);
+        }
+    }
+}
+
+TEST_F(MenuBarKeyboard, InKeyboardModeTheArrowsAndEnterReachTheMenus) {
+    QMenuBar* bar = m_window->menuBar();
+    Find<QLineEdit>("fname")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
+    QTest::keyClick(bar, Qt::Key_Right);
+    EXPECT_EQ(bar->activeAction(), Find<QMenu>("Help1")->menuAction());
+    QTest::keyClick(bar, Qt::Key_Down);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Find<QMenu>("Help1")->isVisible(); }));
+    QTest::keyClick(Find<QMenu>("Help1"), Qt::Key_Escape);
+    QTest::keyClick(bar, Qt::Key_Escape);
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return QApplication::focusWidget() == Find<QWidget>("fname"); }));
+}
+
+}  // namespace
+}  // namespace corvantis

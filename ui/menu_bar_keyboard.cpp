@@ -1,0 +1,37 @@
+#include "menu_bar_keyboard.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QShortcut>
+
+namespace corvantis {
+
+namespace {
+
+// Qt enters (and leaves) the menu bar's keyboard mode when Alt is pressed and released with no
+// other key between; it offers no other way in. F10 replays exactly that.
+void PressAndReleaseAlt() {
+    QWidget* target = QApplication::focusWidget();
+    if (target == nullptr) return;
+    // Offered to the focused widget and on up to its window, as a real key is.
+    QKeyEvent offer(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::AltModifier);
+    offer.ignore();
+    QApplication::sendEvent(target, &offer);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+    press.ignore();
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    QApplication::sendEvent(target, &release);
+}
+
+}  // namespace
+
+void EnableMenuBarKeyboard(QMenuBar* menuBar) {
+    QWidget* window = menuBar->window();
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), window);
+    f10->setContext(Qt::WindowShortcut);
+    QObject::connect(f10, &QShortcut::activated, menuBar, [] { PressAndReleaseAlt(); });
+}
+
+}  // namespace corvantis
