@@ -18,10 +18,8 @@ CharacterCreatedDialog::CharacterCreatedDialog(QWidget* parent) : InformationDia
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     setWindowIcon(QIcon(IconResourcePath()));
     resize(467, 369);
+    // Texts take the theme's colours: black on the usual light theme, readable on a dark one.
     setFont(PixelFont("Verdana", 13));
-    QPalette blackText = palette();
-    blackText.setColor(QPalette::WindowText, Qt::black);
-    setPalette(blackText);
 
     AddLabel(this, "Label1", "Your character has been created!", {88, 16, 289, 17}, true)
         ->setFont(PixelFont("Verdana", 15, true));

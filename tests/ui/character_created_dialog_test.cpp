@@ -1,6 +1,7 @@
 #include "character_created_dialog.h"
 
 #include <QAbstractScrollArea>
+#include <QApplication>
 #include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
@@ -37,12 +38,17 @@ TEST(ConfirmationDialog, IsAnOrdinaryResizableWindow) {
               QImage(IconResourcePath()).convertToFormat(QImage::Format_ARGB32));
 }
 
-TEST(ConfirmationDialog, UsesVerdanaAtThirteenPixelsInBlack) {
+TEST(ConfirmationDialog, UsesVerdanaAtThirteenPixelsInTheThemesTextColour) {
     CharacterCreatedDialog dialog;
     EXPECT_EQ(dialog.font().family(), "Verdana");
     EXPECT_EQ(QFontInfo(dialog.font()).pixelSize(), 13);
     EXPECT_FALSE(dialog.font().bold());
-    EXPECT_EQ(dialog.palette().color(QPalette::WindowText), QColor(Qt::black));
+    // Black on the usual light theme, but never forced: a dark theme keeps its light text.
+    EXPECT_FALSE(dialog.testAttribute(Qt::WA_SetPalette));
+    for (auto* label : dialog.findChildren<QLabel*>())
+        EXPECT_EQ(label->palette().color(QPalette::WindowText),
+                  QApplication::palette().color(QPalette::WindowText))
+            << label->objectName().toStdString();
 }
 
 TEST(ConfirmationDialog, LabelsShowTheGameInstructionsInReadingOrder) {
