@@ -1,13 +1,12 @@
 #include "application.h"
 
-#include <QIcon>
 #include <exception>
 
 #include "application_title.h"
 #include "application_windows.h"
-#include "embedded_art.h"
 #include "exception_display.h"
 #include "guarded_application.h"
+#include "program_icon.h"
 
 namespace corvantis {
 
@@ -16,7 +15,7 @@ int RunApplication(int argc, char** argv) {
     // The application name is the task bar's name for the program (the window class on X11). The
     // display name stays unset: xcb would append it to every window caption.
     QCoreApplication::setApplicationName(QString::fromLatin1(kApplicationTitle));
-    QApplication::setWindowIcon(QIcon(IconResourcePath()));
+    QApplication::setWindowIcon(ProgramIcon());
     // Lets Wayland desktops match the windows to the installed .desktop entry and its icon.
     QGuiApplication::setDesktopFileName("corvantis-character-creator");
     StartAndRun([] { return std::make_unique<ApplicationWindows>(); });

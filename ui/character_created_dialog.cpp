@@ -1,11 +1,10 @@
 #include "character_created_dialog.h"
 
-#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 
-#include "embedded_art.h"
 #include "pixel_fonts.h"
+#include "program_icon.h"
 
 namespace corvantis {
 
@@ -16,7 +15,7 @@ CharacterCreatedDialog::CharacterCreatedDialog(QWidget* parent) : InformationDia
     // layout, so they keep their places at any size and a smaller window simply cuts them off.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
-    setWindowIcon(QIcon(IconResourcePath()));
+    setWindowIcon(ProgramIcon());
     resize(467, 369);
     // Texts take the theme's colours: black on the usual light theme, readable on a dark one.
     setFont(PixelFont("Verdana", 13));

@@ -3,8 +3,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
-#include <QFile>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -16,7 +14,6 @@
 #include "accessible_names.h"
 #include "application_title.h"
 #include "create_character_report.h"
-#include "embedded_art.h"
 #include "enter_key_presses_button.h"
 #include "exception_display.h"
 #include "history_memo.h"
@@ -24,6 +21,7 @@
 #include "last_name_check.h"
 #include "menu_bar_keyboard.h"
 #include "pixel_fonts.h"
+#include "program_icon.h"
 #include "radio_group_keys.h"
 #include "sheet_encoding.h"
 #include "skill_scroll_bar.h"
@@ -128,7 +126,7 @@ CharacterSheetWindow::CharacterSheetWindow(QWidget* parent)
       }) {
     setObjectName("Form1");
     setWindowTitle("Corvantis Character Creator");
-    if (QFile::exists(IconResourcePath())) setWindowIcon(QIcon(IconResourcePath()));
+    setWindowIcon(ProgramIcon());
 
     BuildMenu();
     // Controls stand at fixed places on a plain sheet; enlarging the window only adds space.
