@@ -17,7 +17,7 @@
 namespace corvantis {
 namespace {
 
-TEST(ConfirmationDialog, IsAnOrdinaryResizableWindow) {
+TEST(CharacterCreatedDialog, IsAnOrdinaryResizableWindow) {
     CharacterCreatedDialog dialog;
     EXPECT_EQ(dialog.objectName(), "Form2");
     EXPECT_EQ(dialog.windowTitle(), "Character Created!");
@@ -38,7 +38,7 @@ TEST(ConfirmationDialog, IsAnOrdinaryResizableWindow) {
               QImage(IconResourcePath()).convertToFormat(QImage::Format_ARGB32));
 }
 
-TEST(ConfirmationDialog, UsesVerdanaAtThirteenPixelsInTheThemesTextColour) {
+TEST(CharacterCreatedDialog, UsesVerdanaAtThirteenPixelsInTheThemesTextColour) {
     CharacterCreatedDialog dialog;
     EXPECT_EQ(dialog.font().family(), "Verdana");
     EXPECT_EQ(QFontInfo(dialog.font()).pixelSize(), 13);
@@ -51,7 +51,7 @@ TEST(ConfirmationDialog, UsesVerdanaAtThirteenPixelsInTheThemesTextColour) {
             << label->objectName().toStdString();
 }
 
-TEST(ConfirmationDialog, LabelsShowTheGameInstructionsInReadingOrder) {
+TEST(CharacterCreatedDialog, LabelsShowTheGameInstructionsInReadingOrder) {
     struct Row {
         const char* name;
         QPoint topLeft;
@@ -122,7 +122,7 @@ TEST(ConfirmationDialog, LabelsShowTheGameInstructionsInReadingOrder) {
     EXPECT_LT(previousBottom, 328);
 }
 
-TEST(ConfirmationDialog, OkButtonIsNotTheDefaultButHasTheFocus) {
+TEST(CharacterCreatedDialog, OkButtonIsNotTheDefaultButHasTheFocus) {
     CharacterCreatedDialog dialog;
     auto* ok = dialog.findChild<QPushButton*>("Button1");
     ASSERT_NE(ok, nullptr);
@@ -140,7 +140,7 @@ TEST(ConfirmationDialog, OkButtonIsNotTheDefaultButHasTheFocus) {
     EXPECT_EQ(focused, ok);
 }
 
-TEST(ConfirmationDialog, KeepsItsControlsInPlaceWithoutScrollBarsWhenResized) {
+TEST(CharacterCreatedDialog, KeepsItsControlsInPlaceWithoutScrollBarsWhenResized) {
     CharacterCreatedDialog dialog;
     EXPECT_TRUE(dialog.findChildren<QAbstractScrollArea*>().isEmpty());
     auto* ok = dialog.findChild<QPushButton*>("Button1");

@@ -43,7 +43,7 @@ TEST_F(MenuBarKeyboard, F10AndALoneAltSelectTheFirstMenuWithoutOpeningItAndLeave
     }
 }
 
-TEST_F(MenuBarKeyboard, InKeyboardModeTheArrowsAndEnterReachTheMenus) {
+TEST_F(MenuBarKeyboard, InKeyboardModeTheArrowsReachTheMenus) {
     QMenuBar* bar = m_window->menuBar();
     Find<QLineEdit>("fname")->setFocus(Qt::TabFocusReason);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
