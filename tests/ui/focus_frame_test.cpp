@@ -1,5 +1,7 @@
 #include "focus_frame.h"
 
+#include <QComboBox>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QStyleOptionSlider>
@@ -38,6 +40,29 @@ TEST_F(FocusFrame, FocusedBarsAndMemoShowAFrameInTheHighlightColour) {
         Find<QWidget>("fname")->setFocus(Qt::TabFocusReason);
         EXPECT_EQ(Grab(control), unfocused);
     }
+}
+
+TEST_F(FocusFrame, EveryTabStopLooksDifferentWhenFocused) {
+    // Walked as a player walks the sheet: Tab from the first name round to it again.
+    QWidget* first = Find<QWidget>("fname");
+    first->setFocus(Qt::TabFocusReason);
+    QStringList visited;
+    for (int stop = 0; stop < 40; ++stop) {
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        // An editable list takes the focus in its text field; the list is what is seen.
+        QWidget* shown =
+            qobject_cast<QComboBox*>(focused->parentWidget()) ? focused->parentWidget() : focused;
+        visited << shown->objectName();
+        const QImage withFocus = Grab(shown);
+        m_window->menuBar()->setFocus(Qt::OtherFocusReason);  // somewhere that draws nothing
+        const QImage withoutFocus = Grab(shown);
+        EXPECT_NE(withFocus, withoutFocus) << shown->objectName().toStdString();
+        focused->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(focused, Qt::Key_Tab);
+        if (QApplication::focusWidget() == first) break;
+    }
+    EXPECT_EQ(visited.size(), 25) << visited.join(' ').toStdString();
 }
 
 TEST_F(FocusFrame, TheBarsThumbStandsOutFromItsGroove) {
