@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QShortcut>
 
 namespace corvantis {
@@ -25,9 +26,23 @@ void PressAndReleaseAlt() {
     QApplication::sendEvent(target, &release);
 }
 
+// The application's style, except that the menu bar always answers a lone Alt: whether it does is
+// otherwise the style's choice, and some desktops' styles say no.
+class AltKeyNavigationStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_MenuBar_AltKeyNavigation) return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
 }  // namespace
 
 void EnableMenuBarKeyboard(QMenuBar* menuBar) {
+    auto* style = new AltKeyNavigationStyle;
+    style->setParent(menuBar);
+    menuBar->setStyle(style);
     QWidget* window = menuBar->window();
     auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), window);
     f10->setContext(Qt::WindowShortcut);

@@ -3,6 +3,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
+#include <QStyleFactory>
 
 #include "sheet_window_fixture.h"
 
@@ -55,6 +57,39 @@ TEST_F(MenuBarKeyboard, InKeyboardModeTheArrowsReachTheMenus) {
     QTest::keyClick(bar, Qt::Key_Escape);
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return QApplication::focusWidget() == Find<QWidget>("fname"); }));
+}
+
+// A desktop style that leaves the menu bar deaf to a lone Alt.
+class NoAltNavigationStyle : public QProxyStyle {
+public:
+    NoAltNavigationStyle() : QProxyStyle(QStyleFactory::create("Fusion")) {}
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_MenuBar_AltKeyNavigation) return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+TEST(MenuBarKeyboardUnderAnotherStyle, F10AndAltWorkWhereTheStyleSwitchesAltOff) {
+    const QString previous = QApplication::style()->name();
+    QApplication::setStyle(new NoAltNavigationStyle);
+    {
+        CharacterSheetWindow window;
+        window.show();
+        QApplication::setActiveWindow(&window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        QWidget* first = window.findChild<QWidget*>("fname");
+        first->setFocus(Qt::TabFocusReason);
+        PressF10(first);
+        EXPECT_EQ(window.menuBar()->activeAction(),
+                  window.findChild<QMenu*>("File1")->menuAction());
+        PressAndReleaseAlt(QApplication::focusWidget());
+        EXPECT_EQ(window.menuBar()->activeAction(), nullptr);
+        PressAndReleaseAlt(first);
+        EXPECT_EQ(window.menuBar()->activeAction(),
+                  window.findChild<QMenu*>("File1")->menuAction());
+    }
+    QApplication::setStyle(previous);
 }
 
 }  // namespace
