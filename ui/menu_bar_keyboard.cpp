@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QProxyStyle>
 #include <QShortcut>
+#include <QStyleOptionMenuItem>
 
 namespace corvantis {
 
@@ -26,14 +27,30 @@ void PressAndReleaseAlt() {
     QApplication::sendEvent(target, &release);
 }
 
-// The application's style, except that the menu bar always answers a lone Alt: whether it does is
-// otherwise the style's choice, and some desktops' styles say no.
+// The application's style, except that the menu bar always answers a lone Alt (whether it does is
+// otherwise the style's choice, and some desktops' styles say no), and that the menu selected in
+// keyboard mode is drawn highlighted, as an open one is (Fusion draws it like any other).
 class AltKeyNavigationStyle : public QProxyStyle {
 public:
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* returnData) const override {
         if (hint == SH_MenuBar_AltKeyNavigation) return 1;
         return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        // The menu bar holds the focus only in keyboard mode.
+        if (element == CE_MenuBarItem && (option->state & State_Selected) && widget &&
+            widget->hasFocus()) {
+            if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option)) {
+                QStyleOptionMenuItem selected = *item;
+                selected.state |= State_Sunken;
+                QProxyStyle::drawControl(element, &selected, painter, widget);
+                return;
+            }
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
     }
 };
 

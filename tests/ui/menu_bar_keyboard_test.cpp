@@ -38,6 +38,11 @@ TEST_F(MenuBarKeyboard, F10AndALoneAltSelectTheFirstMenuWithoutOpeningItAndLeave
             EXPECT_EQ(bar->activeAction(), file->menuAction());
             EXPECT_FALSE(file->isVisible());
             EXPECT_EQ(QApplication::focusWidget(), bar);
+            // The selected menu shows: its title stands on the highlight colour.
+            const QImage shown = bar->grab().toImage();
+            const QRect title = bar->actionGeometry(file->menuAction());
+            EXPECT_EQ(QColor(shown.pixel(title.left() + 2, title.center().y())),
+                      bar->palette().color(QPalette::Highlight));
             leave.press(QApplication::focusWidget());
             EXPECT_EQ(bar->activeAction(), nullptr);
             EXPECT_EQ(QApplication::focusWidget(), first);
