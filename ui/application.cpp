@@ -1,6 +1,5 @@
 #include "application.h"
 
-#include <QIcon>
 #include <cstdio>
 #include <exception>
 #include <system_error>
@@ -9,10 +8,10 @@
 #include "application_windows.h"
 #include "command_line.h"
 #include "display_check.h"
-#include "embedded_art.h"
 #include "exception_display.h"
 #include "game_folder.h"
 #include "guarded_application.h"
+#include "program_icon.h"
 
 namespace corvantis {
 
@@ -51,7 +50,7 @@ int RunApplication(int argc, char** argv) {
     // The application name is the task bar's name for the program (the window class on X11). The
     // display name stays unset: xcb would append it to every window caption.
     QCoreApplication::setApplicationName(QString::fromLatin1(kApplicationTitle));
-    QApplication::setWindowIcon(QIcon(IconResourcePath()));
+    QApplication::setWindowIcon(ProgramIcon());
     // Lets Wayland desktops match the windows to the installed .desktop entry and its icon.
     QGuiApplication::setDesktopFileName("io.github.corvantis.CharacterCreator");
     std::error_code noWorkingFolder;

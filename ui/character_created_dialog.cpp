@@ -1,11 +1,10 @@
 #include "character_created_dialog.h"
 
-#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 
-#include "embedded_art.h"
 #include "pixel_fonts.h"
+#include "program_icon.h"
 
 namespace corvantis {
 
@@ -16,12 +15,10 @@ CharacterCreatedDialog::CharacterCreatedDialog(QWidget* parent) : InformationDia
     // layout, so they keep their places at any size and a smaller window simply cuts them off.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
-    setWindowIcon(QIcon(IconResourcePath()));
+    setWindowIcon(ProgramIcon());
     resize(467, 369);
+    // Texts take the theme's colours: black on the usual light theme, readable on a dark one.
     setFont(PixelFont("Verdana", 13));
-    QPalette blackText = palette();
-    blackText.setColor(QPalette::WindowText, Qt::black);
-    setPalette(blackText);
 
     AddLabel(this, "Label1", "Your character has been created!", {88, 16, 289, 17}, true)
         ->setFont(PixelFont("Verdana", 15, true));

@@ -3,8 +3,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
-#include <QFile>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -13,15 +11,20 @@
 #include <QRadioButton>
 #include <QScreen>
 
+#include "accessible_names.h"
 #include "application_title.h"
 #include "create_character_report.h"
-#include "embedded_art.h"
+#include "enter_key_presses_button.h"
 #include "exception_display.h"
 #include "game_folder_contents.h"
 #include "history_memo.h"
 #include "horizontal_up_down.h"
+#include "last_name_check.h"
+#include "menu_bar_keyboard.h"
 #include "path_text.h"
 #include "pixel_fonts.h"
+#include "program_icon.h"
+#include "radio_group_keys.h"
 #include "replace_question.h"
 #include "sheet_encoding.h"
 #include "skill_scroll_bar.h"
@@ -126,7 +129,7 @@ CharacterSheetWindow::CharacterSheetWindow(QWidget* parent)
       }) {
     setObjectName("Form1");
     setWindowTitle("Corvantis Character Creator");
-    if (QFile::exists(IconResourcePath())) setWindowIcon(QIcon(IconResourcePath()));
+    setWindowIcon(ProgramIcon());
 
     BuildMenu();
     std::error_code noWorkingFolder;
@@ -138,12 +141,15 @@ CharacterSheetWindow::CharacterSheetWindow(QWidget* parent)
     setCentralWidget(sheet);
     BuildControls(sheet);
     SetTabOrder();
+    NameSheetControls(sheet);
+    PressFocusedButtonOnEnter(this);
     resize(kSheetSize.width(), kSheetSize.height() + menuBar()->sizeHint().height());
 
     // The starting state: portrait 0, every value label at its bar, the remaining points.
     ShowPortrait();
     for (SkillRow& row : m_skills) SetLabelText(row.value, QString::number(row.bar->value()));
     SetLabelText(m_remaining, QString::fromStdString(m_budget.RemainingText()));
+    NameRemainingPoints(m_remainingCaption, m_remaining);
 }
 
 void CharacterSheetWindow::BuildMenu() {
@@ -167,12 +173,15 @@ void CharacterSheetWindow::BuildMenu() {
     QAction* about = help->addAction("&About...");
     about->setObjectName("About1");
     connect(about, &QAction::triggered, this, &CharacterSheetWindow::ShowAboutBox);
+    EnableMenuBarKeyboard(bar);
 }
 
 void CharacterSheetWindow::BuildControls(QWidget* sheet) {
     AddLabel(sheet, "Label1", "Name (first, last)", {16, 8}, kHeadingFont);
     m_firstName = AddEdit(sheet, "fname", {16, 32, 73, 24});
-    m_lastName = AddEdit(sheet, "lname", {96, 32, 105, 24});
+    // The last name is part of the file names, which leave room for this many bytes; in
+    // Windows-1252 each character the files can hold is one byte.
+    m_lastName = AddEdit(sheet, "lname", {96, 32, 105, 24}, {}, int{kMaxLastNameBytes});
 
     AddLabel(sheet, "Label3", "Nationality", {16, 64}, kHeadingFont);
     m_nationality = AddComboBox(sheet, "ComboBox1", {16, 88, 153, 24}, kNationalities);
@@ -187,6 +196,7 @@ void CharacterSheetWindow::BuildControls(QWidget* sheet) {
     };
     followSelection();
     connect(m_male, &QRadioButton::toggled, this, followSelection);
+    InstallRadioGroupKeys({m_male, m_female});
 
     AddLabel(sheet, "Label35", "Military ID", {16, 160}, kHeadingFont);
     m_idFirst = AddEdit(sheet, "mid1", {16, 184, 65, 24}, "RCT0000", 7);
@@ -220,7 +230,8 @@ void CharacterSheetWindow::BuildControls(QWidget* sheet) {
 
     AddLabel(sheet, "Label4", "Skills", {392, 8}, kHeadingFont);
     BuildSkillRows(sheet);
-    AddLabel(sheet, "Label5", "Skill Points Remaining:", {392, 280}, kWindowFont);
+    m_remainingCaption =
+        AddLabel(sheet, "Label5", "Skill Points Remaining:", {392, 280}, kWindowFont);
     m_remaining = AddLabel(sheet, "spr", {}, {552, 280}, kWindowFont);
 
     AddLabel(sheet, "Label33", "Height (ft)", {360, 312}, kHeadingFont);
@@ -348,6 +359,7 @@ void CharacterSheetWindow::SkillBarChanged(int skill) {
         row.bar->setValue(change.position);
         SetLabelText(row.value, QString::fromStdString(change.valueLabel));
         SetLabelText(m_remaining, QString::fromStdString(change.remainingLabel));
+        NameRemainingPoints(m_remainingCaption, m_remaining);
     });
 }
 
@@ -363,6 +375,7 @@ void CharacterSheetWindow::StepPortrait(UpDownButton button) {
 
 void CharacterSheetWindow::ShowPortrait() {
     m_image->setPixmap(m_portraits.Picture(picIndex()));
+    NamePortrait(m_image, picIndex(), m_portraits.Count());
 }
 
 void CharacterSheetWindow::CreateCharacter() {

@@ -125,6 +125,7 @@ private:
     QComboBox* m_specialty = nullptr;
     HistoryMemo* m_history = nullptr;
     std::array<SkillRow, kSkillCount> m_skills{};
+    QLabel* m_remainingCaption = nullptr;
     QLabel* m_remaining = nullptr;
     QLineEdit* m_height = nullptr;
     QLineEdit* m_weight = nullptr;

@@ -3,6 +3,10 @@
 #include <QDir>
 #include <QStringList>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 namespace corvantis {
 
 namespace {
@@ -28,30 +32,40 @@ QString ShownPath(const std::filesystem::path& path, const std::filesystem::path
     return QDir::toNativeSeparators(QString::fromStdString(shown.u8string()));
 }
 
+QString FileAndPath(const FileOutcome& outcome, const std::filesystem::path& gameFolder) {
+    return QStringLiteral("%1 (%2)").arg(FileKind(outcome.file),
+                                         ShownPath(outcome.path, gameFolder));
+}
+
 }  // namespace
 
 QString UnwrittenFilesMessage(const CreateCharacterResult& result,
                               const std::filesystem::path& gameFolder) {
-    QStringList notWritten;
+    // Files that failed for the same reason share one line, so a missing game folder reads once.
+    std::vector<std::pair<std::string, QStringList>> reasons;
     QStringList written;
     for (const FileOutcome& outcome : result.files) {
-        const QString line = QStringLiteral("%1 (%2)").arg(FileKind(outcome.file),
-                                                           ShownPath(outcome.path, gameFolder));
-        if (outcome.written)
-            written << line;
-        else
-            notWritten << QStringLiteral("%1: %2").arg(line,
-                                                       QString::fromStdString(outcome.reason));
+        if (outcome.written) {
+            written << FileAndPath(outcome, gameFolder);
+            continue;
+        }
+        auto same = std::find_if(reasons.begin(), reasons.end(),
+                                 [&](const auto& entry) { return entry.first == outcome.reason; });
+        if (same == reasons.end()) same = reasons.insert(reasons.end(), {outcome.reason, {}});
+        same->second << FileAndPath(outcome, gameFolder);
     }
-    QString message =
-        QStringLiteral("The character was not created completely.\n\nNot written:\n") +
-        notWritten.join('\n');
-    message += QStringLiteral("\n\nWritten:\n") +
-               (written.isEmpty() ? QStringLiteral("none") : written.join('\n'));
-    message += QStringLiteral(
-                   "\n\nGame folder:\n%1\nTo use another game folder, choose File > "
-                   "Game Folder...")
-                   .arg(QDir::toNativeSeparators(QString::fromStdString(gameFolder.u8string())));
+
+    QString message = written.isEmpty()
+                          ? QStringLiteral("No file was written.")
+                          : QStringLiteral("The character was not created completely.");
+    message += QStringLiteral("\n\nGame folder: ") +
+               QDir::toNativeSeparators(QString::fromStdString(gameFolder.u8string()));
+    message += QStringLiteral("\n\nNot written:");
+    for (const auto& [reason, files] : reasons)
+        message += '\n' + files.join(QStringLiteral(", ")) + QStringLiteral(": ") +
+                   QString::fromStdString(reason);
+    if (!written.isEmpty()) message += QStringLiteral("\n\nWritten:\n") + written.join('\n');
+    message += QStringLiteral("\n\nTo use another game folder, choose File > Game Folder...");
     return message;
 }
 

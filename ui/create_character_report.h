@@ -8,8 +8,10 @@
 
 namespace corvantis {
 
-// The message shown when Create Character could not write every file: each file not written and
-// why, then the ones that were written. Paths are shown relative to the game folder.
+// The message shown when Create Character could not write every file. It says whether any file
+// was written, names the game folder in full, gives one line per reason with the files it kept
+// from being written, then lists the files that were written. File paths are shown relative to
+// the game folder.
 QString UnwrittenFilesMessage(const CreateCharacterResult& result,
                               const std::filesystem::path& gameFolder);
 

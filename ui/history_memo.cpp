@@ -2,6 +2,8 @@
 
 #include <QTextCursor>
 
+#include "focus_frame.h"
+
 namespace corvantis {
 
 HistoryMemo::HistoryMemo(int maxLength, QWidget* parent)
@@ -13,6 +15,31 @@ HistoryMemo::HistoryMemo(int maxLength, QWidget* parent)
     setTabChangesFocus(true);
     // textChanged also follows pasting and setPlainText, which a key filter would miss.
     connect(this, &QPlainTextEdit::textChanged, this, &HistoryMemo::CutToMaxLength);
+}
+
+bool HistoryMemo::event(QEvent* event) {
+    // The frame around the text area is painted here (paintEvent paints the text area itself).
+    const bool handled = QPlainTextEdit::event(event);
+    if (event->type() == QEvent::Paint) PaintFocusFrame(this, this);
+    return handled;
+}
+
+void HistoryMemo::paintEvent(QPaintEvent* event) {
+    QPlainTextEdit::paintEvent(event);
+    // Where the style's frame is thinner than the focus frame, the rest lies on the text area.
+    PaintFocusFrame(this, viewport(), kFocusFrameWidth - frameWidth());
+}
+
+void HistoryMemo::focusInEvent(QFocusEvent* event) {
+    QPlainTextEdit::focusInEvent(event);
+    update();
+    viewport()->update();
+}
+
+void HistoryMemo::focusOutEvent(QFocusEvent* event) {
+    QPlainTextEdit::focusOutEvent(event);
+    update();
+    viewport()->update();
 }
 
 QString HistoryMemo::Text() const {

@@ -6,7 +6,8 @@ namespace corvantis {
 
 // The character history: a word-wrapping text box without scroll bars, in which Enter starts a
 // new line and Tab moves on to the next control. It holds at most MaxLength() characters, each
-// line break counting as two because the game's files end lines with CR LF.
+// line break counting as two because the game's files end lines with CR LF. It shows the focus
+// with a frame in the highlight colour, where the style shows only the caret.
 class HistoryMemo : public QPlainTextEdit {
     Q_OBJECT
 
@@ -17,6 +18,12 @@ public:
 
     // The text with CR LF between lines, and after the last line only where Enter ended it.
     QString Text() const;
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     int Length() const;

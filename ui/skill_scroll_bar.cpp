@@ -1,6 +1,10 @@
 #include "skill_scroll_bar.h"
 
 #include <QKeyEvent>
+#include <QPainter>
+#include <QStyleOptionSlider>
+
+#include "focus_frame.h"
 
 #include "skill_list.h"
 
@@ -43,6 +47,34 @@ void SkillScrollBar::keyPressEvent(QKeyEvent* event) {
     }
     triggerAction(action);
     event->accept();
+}
+
+namespace {
+
+QColor Between(const QColor& from, const QColor& to, double share) {
+    return QColor::fromRgbF(from.redF() + (to.redF() - from.redF()) * share,
+                            from.greenF() + (to.greenF() - from.greenF()) * share,
+                            from.blueF() + (to.blueF() - from.blueF()) * share);
+}
+
+}  // namespace
+
+void SkillScrollBar::paintEvent(QPaintEvent* event) {
+    QScrollBar::paintEvent(event);
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    const QRect thumb =
+        style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this);
+    if (thumb.isValid()) {
+        // The style's thumb differs from its groove by a shade; players lost track of it.
+        QPainter painter(this);
+        const QColor window = palette().color(QPalette::Window);
+        const QColor text = palette().color(QPalette::WindowText);
+        painter.setPen(Between(window, text, 0.65));
+        painter.setBrush(Between(window, text, 0.35));
+        painter.drawRect(thumb.adjusted(0, 0, -1, -1));
+    }
+    PaintFocusFrame(this, this);
 }
 
 }  // namespace corvantis

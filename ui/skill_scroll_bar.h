@@ -8,6 +8,8 @@ namespace corvantis {
 // keyboard focus by Tab or click, and its keys move it the way players know from the game's
 // platform: Left/Up and Page Up lower the value, Right/Down and Page Down raise it, Home and End
 // go to the ends. (Qt's own bar reverses Left and Right.)
+// It shows the focus with a frame in the highlight colour, and draws its thumb in colours taken
+// between the window's and the text's, so that it stands out from the groove under any theme.
 class SkillScrollBar : public QScrollBar {
     Q_OBJECT
 
@@ -16,6 +18,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 };
 
 }  // namespace corvantis

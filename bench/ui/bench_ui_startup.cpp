@@ -141,6 +141,7 @@ std::optional<Sample> Measure(const Display& display, const std::string& program
     if (child == 0) {
         if (chdir(workDir.c_str()) != 0) _exit(127);
         setenv("QT_QPA_PLATFORM", "xcb", 1);
+        setenv("XDG_RUNTIME_DIR", workDir.c_str(), 0);  // private to this run, as Qt wants it
         execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }

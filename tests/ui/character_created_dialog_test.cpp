@@ -1,6 +1,7 @@
 #include "character_created_dialog.h"
 
 #include <QAbstractScrollArea>
+#include <QApplication>
 #include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
@@ -16,7 +17,7 @@
 namespace corvantis {
 namespace {
 
-TEST(ConfirmationDialog, IsAnOrdinaryResizableWindow) {
+TEST(CharacterCreatedDialog, IsAnOrdinaryResizableWindow) {
     CharacterCreatedDialog dialog;
     EXPECT_EQ(dialog.objectName(), "Form2");
     EXPECT_EQ(dialog.windowTitle(), "Character Created!");
@@ -37,15 +38,20 @@ TEST(ConfirmationDialog, IsAnOrdinaryResizableWindow) {
               QImage(IconResourcePath()).convertToFormat(QImage::Format_ARGB32));
 }
 
-TEST(ConfirmationDialog, UsesVerdanaAtThirteenPixelsInBlack) {
+TEST(CharacterCreatedDialog, UsesVerdanaAtThirteenPixelsInTheThemesTextColour) {
     CharacterCreatedDialog dialog;
     EXPECT_EQ(dialog.font().family(), "Verdana");
     EXPECT_EQ(QFontInfo(dialog.font()).pixelSize(), 13);
     EXPECT_FALSE(dialog.font().bold());
-    EXPECT_EQ(dialog.palette().color(QPalette::WindowText), QColor(Qt::black));
+    // Black on the usual light theme, but never forced: a dark theme keeps its light text.
+    EXPECT_FALSE(dialog.testAttribute(Qt::WA_SetPalette));
+    for (auto* label : dialog.findChildren<QLabel*>())
+        EXPECT_EQ(label->palette().color(QPalette::WindowText),
+                  QApplication::palette().color(QPalette::WindowText))
+            << label->objectName().toStdString();
 }
 
-TEST(ConfirmationDialog, LabelsShowTheGameInstructionsInReadingOrder) {
+TEST(CharacterCreatedDialog, LabelsShowTheGameInstructionsInReadingOrder) {
     struct Row {
         const char* name;
         QPoint topLeft;
@@ -116,7 +122,7 @@ TEST(ConfirmationDialog, LabelsShowTheGameInstructionsInReadingOrder) {
     EXPECT_LT(previousBottom, 328);
 }
 
-TEST(ConfirmationDialog, OkButtonIsNotTheDefaultButHasTheFocus) {
+TEST(CharacterCreatedDialog, OkButtonIsNotTheDefaultButHasTheFocus) {
     CharacterCreatedDialog dialog;
     auto* ok = dialog.findChild<QPushButton*>("Button1");
     ASSERT_NE(ok, nullptr);
@@ -134,7 +140,7 @@ TEST(ConfirmationDialog, OkButtonIsNotTheDefaultButHasTheFocus) {
     EXPECT_EQ(focused, ok);
 }
 
-TEST(ConfirmationDialog, KeepsItsControlsInPlaceWithoutScrollBarsWhenResized) {
+TEST(CharacterCreatedDialog, KeepsItsControlsInPlaceWithoutScrollBarsWhenResized) {
     CharacterCreatedDialog dialog;
     EXPECT_TRUE(dialog.findChildren<QAbstractScrollArea*>().isEmpty());
     auto* ok = dialog.findChild<QPushButton*>("Button1");

@@ -364,8 +364,8 @@ TEST_F(CharacterSheet, EditsAndListsTakeAsManyCharactersAsTheGameAllows) {
     const struct {
         const char* name;
         int limit;
-    } limits[] = {{"mid1", 7},  {"mid2", 5},  {"height", 3}, {"weight", 3}, {"year", 2},
-                  {"fname", 0}, {"lname", 0}, {"hair", 0},   {"eyes", 0}};
+    } limits[] = {{"mid1", 7},  {"mid2", 5},   {"height", 3}, {"weight", 3}, {"year", 2},
+                  {"fname", 0}, {"lname", 29}, {"hair", 0},   {"eyes", 0}};
     const QString typed(300, 'x');
     for (const auto& field : limits) {
         Type(field.name, typed);
@@ -381,6 +381,24 @@ TEST_F(CharacterSheet, EditsAndListsTakeAsManyCharactersAsTheGameAllows) {
     EXPECT_EQ(Find<QLineEdit>("height")->text(), "6'2");
     Type("history", QString(600, 'h'));
     EXPECT_EQ(Find<QPlainTextEdit>("history")->toPlainText(), QString(500, 'h'));
+}
+
+TEST_F(CharacterSheet, TheLastNameStopsWhereTheFileNamesDoSoItIsNeverRefusedForLength) {
+    MakeGameFolders();
+    // Each of these is one byte in the game's code page; the edit stops at 29 of them.
+    const QString accented = QString::fromUtf8("\u00c9\u00e9\u00f1\u00fc\u00df\u0160\u20ac");
+    QString typed;
+    while (typed.size() < 40) typed += accented;
+    Type("lname", typed);
+    ASSERT_EQ(Find<QLineEdit>("lname")->text(), typed.left(29));
+    ModalCloser closer;
+    ClickCreateCharacter();
+    ASSERT_EQ(closer.Shown().size(), 1u);
+    EXPECT_EQ(closer.Shown()[0].objectName, "Form2") << closer.Shown()[0].text.toStdString();
+    QDir actors(m_gameFolder.filePath("data/actor"));
+    const QStringList written = actors.entryList(QDir::Files);
+    ASSERT_EQ(written.size(), 1);
+    EXPECT_EQ(written[0].toUtf8(), (typed.left(29) + ".act").toUtf8());
 }
 
 TEST_F(CharacterSheet, TypedListTextStaysAsTyped) {
@@ -663,6 +681,9 @@ TEST_F(CharacterSheet, AMissingFolderIsNamedAndNotConfirmed) {
     const ShownDialog& box = closer.Shown()[0];
     EXPECT_EQ(box.title, "CV Character Creator");
     EXPECT_EQ(box.icon, QMessageBox::Warning);
+    EXPECT_TRUE(box.text.startsWith("The character was not created completely.\n\nGame folder: " +
+                                    QDir::toNativeSeparators(QDir::currentPath()) + "\n"))
+        << box.text.toStdString();
     EXPECT_TRUE(box.text.contains("Not written:\nBiography")) << box.text.toStdString();
     EXPECT_TRUE(box.text.contains("Written:\nActor file")) << box.text.toStdString();
     EXPECT_TRUE(box.text.contains("Profile")) << box.text.toStdString();

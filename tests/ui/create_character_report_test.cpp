@@ -11,42 +11,60 @@ QString Native(const char* path) {
     return QDir::toNativeSeparators(path);
 }
 
-TEST(CreateCharacterReport, NamesEachFileNotWrittenWithItsReasonThenTheOnesWritten) {
-    const std::filesystem::path game = "/games/corvantis";
+const std::filesystem::path kGame = "/games/corvantis";
+
+TEST(CreateCharacterReport, SomeWrittenGivesOneLinePerReasonThenTheFilesWritten) {
     CreateCharacterResult result;
     result.files = {
-        {GameFile::Actor, game / "data/actor/Smith.act", true, ""},
-        {GameFile::Biography, game / "data/text/bios/english/Smith.bio", false,
+        {GameFile::Actor, kGame / "data/actor/Smith.act", true, ""},
+        {GameFile::Biography, kGame / "data/text/bios/english/Smith.bio", false,
          "the folder data/text/bios/english does not exist"},
         {GameFile::Profile, "data/text/profile/english/Smith.prf", false, "it is read-only"},
     };
-    const QString message = UnwrittenFilesMessage(result, game);
-    const QString notWritten =
-        "Not written:\nBiography (" + Native("data/text/bios/english/Smith.bio") +
-        "): the folder data/text/bios/english does not exist\nProfile (" +
-        Native("data/text/profile/english/Smith.prf") + "): it is read-only\n";
-    EXPECT_TRUE(message.contains(notWritten)) << message.toStdString();
-    EXPECT_TRUE(message.contains("Written:\nActor file (" + Native("data/actor/Smith.act") + ")\n"))
+    const QString message = UnwrittenFilesMessage(result, kGame);
+    const QString expected =
+        "The character was not created completely.\n\n"
+        "Game folder: " +
+        Native("/games/corvantis") +
+        "\n\n"
+        "Not written:\n"
+        "Biography (" +
+        Native("data/text/bios/english/Smith.bio") +
+        "): the folder data/text/bios/english does not exist\n"
+        "Profile (" +
+        Native("data/text/profile/english/Smith.prf") +
+        "): it is read-only\n\n"
+        "Written:\n"
+        "Actor file (" +
+        Native("data/actor/Smith.act") +
+        ")\n\n"
+        "To use another game folder, choose File > Game Folder...";
+    EXPECT_EQ(message, expected);
+}
+
+TEST(CreateCharacterReport, NoneWrittenSaysSoAndNamesAReasonSharedByTheFilesOnce) {
+    CreateCharacterResult result;
+    result.files = {
+        {GameFile::Actor, kGame / "data/actor/Smith.act", false, "the folder data does not exist"},
+        {GameFile::Biography, kGame / "data/text/bios/english/Smith.bio", false,
+         "the folder data does not exist"},
+        {GameFile::Profile, kGame / "data/text/profile/english/Smith.prf", false,
+         "the disk is full"},
+    };
+    const QString message = UnwrittenFilesMessage(result, kGame);
+    EXPECT_TRUE(message.startsWith(
+        "No file was written.\n\nGame folder: " + Native("/games/corvantis") + "\n\n"))
         << message.toStdString();
-}
-
-TEST(CreateCharacterReport, SaysWhenNoFileWasWritten) {
-    const std::filesystem::path game = "/games/corvantis";
-    CreateCharacterResult result;
-    for (GameFile file : {GameFile::Actor, GameFile::Biography, GameFile::Profile})
-        result.files.push_back({file, game / "x", false, "no data folder"});
-    const QString message = UnwrittenFilesMessage(result, game);
-    EXPECT_EQ(message.count("no data folder"), 3);
-    EXPECT_TRUE(message.contains("Written:\nnone\n")) << message.toStdString();
-}
-
-TEST(CreateCharacterReport, NamesTheGameFolderInFullAndHowToChooseAnother) {
-    const std::filesystem::path game = "/games/corvantis";
-    CreateCharacterResult result;
-    result.files.push_back({GameFile::Actor, game / "data/actor/Smith.act", false, "no folder"});
-    const QString message = UnwrittenFilesMessage(result, game);
-    EXPECT_TRUE(message.contains(Native("/games/corvantis"))) << message.toStdString();
-    EXPECT_TRUE(message.endsWith("To use another game folder, choose File > Game Folder..."))
+    EXPECT_FALSE(message.contains("not created completely")) << message.toStdString();
+    EXPECT_FALSE(message.contains("Written:")) << message.toStdString();
+    EXPECT_EQ(message.count("the folder data does not exist"), 1) << message.toStdString();
+    EXPECT_TRUE(message.contains("\nActor file (" + Native("data/actor/Smith.act") +
+                                 "), Biography (" + Native("data/text/bios/english/Smith.bio") +
+                                 "): the folder data does not exist\n"))
+        << message.toStdString();
+    EXPECT_TRUE(message.endsWith("\nProfile (" + Native("data/text/profile/english/Smith.prf") +
+                                 "): the disk is full\n\n"
+                                 "To use another game folder, choose File > Game Folder..."))
         << message.toStdString();
 }
 
