@@ -90,9 +90,16 @@ TEST_F(EnterKey, AfterCharacterCreatedClosesEnterCreatesAgain) {
     EXPECT_EQ(player.seen[0].objectName, "Form2");
     EXPECT_EQ(player.seen[0].focused, "Button1");  // its OK button, pressed by Enter
     ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == create; }));
+    // The next operative, under another last name (the same one would be asked about first).
+    Find<QLineEdit>("lname")->setText("Jones");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     ASSERT_EQ(player.seen.size(), 2u);
     EXPECT_EQ(player.seen[1].objectName, "Form2");
+    // Enter on the same operative again meets the replace question, whose default is Cancel.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_EQ(player.seen.size(), 3u);
+    EXPECT_EQ(player.seen[2].objectName, "replaceQuestion");
+    EXPECT_EQ(player.seen[2].focused, "cancelButton");
 }
 
 TEST_F(EnterKey, EnterInAFieldPressesNothing) {
