@@ -3,6 +3,7 @@
 # (dpkg-dev and file for the package's dependencies; lintian and the two validators for its tests).
 # Packages already present are skipped, so a second run costs a few dpkg queries.
 set -euo pipefail
+cd "$(dirname "$0")/.."
 
 packages=(
   build-essential cmake ninja-build pkg-config
@@ -13,25 +14,13 @@ packages=(
   dpkg-dev file lintian desktop-file-utils appstream
 )
 
+./scripts/install-packages.sh "${packages[@]}"
+
+# A decimal-comma locale, so the locale tests always run rather than skip.
 sudo_cmd=()
 if [ "$(id -u)" -ne 0 ]; then
   sudo_cmd=(sudo)
 fi
-
-missing=()
-for p in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-    missing+=("$p")
-  fi
-done
-
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
-  "${sudo_cmd[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
-
-# A decimal-comma locale, so the locale tests always run rather than skip.
 if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
   echo "Generating the de_DE.UTF-8 locale"
   if [ -f /etc/locale.gen ]; then

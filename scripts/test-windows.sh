@@ -7,22 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=build-windows
 
-packages=(cmake ninja-build mingw-w64 wine wine64 googletest)
-sudo_cmd=()
-if [ "$(id -u)" -ne 0 ]; then
-  sudo_cmd=(sudo)
-fi
-missing=()
-for p in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-    missing+=("$p")
-  fi
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
-  "${sudo_cmd[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+./scripts/install-packages.sh cmake ninja-build mingw-w64 wine wine64 googletest
 
 if [ ! -f "$build_dir/build.ninja" ]; then cmake --preset windows; fi
 cmake --build --preset windows
