@@ -44,6 +44,7 @@ TEST(HoldsDataFolder, FindsTheDataFolderInAnyLetterCaseButNotAFile) {
     EXPECT_FALSE(HoldsDataFolder("/no/such/folder/anywhere"));
 }
 
+#ifndef _WIN32  // links to folders need special rights on Windows
 TEST(HoldsDataFolder, ALinkToAFolderCounts) {
     TempGameFolder game;
     const fs::path elsewhere = game.root() / "elsewhere";
@@ -51,6 +52,7 @@ TEST(HoldsDataFolder, ALinkToAFolderCounts) {
     fs::create_directory_symlink(game.root() / "data", elsewhere / "Data");
     EXPECT_TRUE(HoldsDataFolder(elsewhere));
 }
+#endif
 
 TEST(MissingDataFolders, NamesEachFolderThatIsNotThere) {
     TempGameFolder game;
@@ -60,11 +62,16 @@ TEST(MissingDataFolders, NamesEachFolderThatIsNotThere) {
     EXPECT_EQ(MissingDataFolders(game.root()),
               (std::vector<std::string>{"data/text/bios/english"}));
 
-    // Spelt as on disk where the folders exist.
+    // Spelt as on disk where the folders exist (Windows ignores letter case, so there the names
+    // stay as the game spells them).
     fs::rename(game.root() / "data", game.root() / "DATA");
     fs::remove_all(game.root() / "DATA/actor");
-    EXPECT_EQ(MissingDataFolders(game.root()),
-              (std::vector<std::string>{"DATA/actor", "DATA/text/bios/english"}));
+#ifdef _WIN32
+    const std::vector<std::string> expected{"data/actor", "data/text/bios/english"};
+#else
+    const std::vector<std::string> expected{"DATA/actor", "DATA/text/bios/english"};
+#endif
+    EXPECT_EQ(MissingDataFolders(game.root()), expected);
 
     const fs::path empty = game.root() / "empty";
     fs::create_directory(empty);
@@ -79,6 +86,11 @@ TEST(ExistingOperativeFiles, FindsFilesInTheCaseOnDiskAndLinksEvenBrokenOnes) {
     EXPECT_TRUE(ExistingOperativeFiles(game.root(), "Smith").empty());
 
     WriteBytes(game.root() / "data/text/profile/english/SMITH.prf", "x");
+#ifdef _WIN32
+    // Windows finds the file whatever the case; the path keeps the game's spelling.
+    EXPECT_EQ(RelativePaths(ExistingOperativeFiles(game.root(), "Smith"), game.root()),
+              (std::vector<std::string>{"data/text/profile/english/Smith.prf"}));
+#else
     EXPECT_EQ(RelativePaths(ExistingOperativeFiles(game.root(), "Smith"), game.root()),
               (std::vector<std::string>{"data/text/profile/english/SMITH.prf"}));
 
@@ -88,6 +100,7 @@ TEST(ExistingOperativeFiles, FindsFilesInTheCaseOnDiskAndLinksEvenBrokenOnes) {
     EXPECT_EQ(RelativePaths(ExistingOperativeFiles(game.root(), "Smith"), game.root()),
               (std::vector<std::string>{"data/actor/Smith.act", "data/text/bios/english/smith.bio",
                                         "data/text/profile/english/SMITH.prf"}));
+#endif
 
     // Another operative's files are not this one's.
     EXPECT_TRUE(ExistingOperativeFiles(game.root(), "Smit").empty());
