@@ -30,8 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         corvantis::ReadActorFile(input, lastName, fz::kShownNames.actor);
     FUZZ_CHECK(corvantis::fuzz::IsOneLine(actor.lastName, lastName.size()), actor.lastName);
     if (!actor.recognised) return 0;
-    const corvantis::ReadCharacterResult merged = corvantis::MergeCharacterFields(
-        actor, std::nullopt, std::nullopt, fz::kShownNames);
+    const corvantis::ReadCharacterResult merged =
+        corvantis::MergeCharacterFields(actor, std::nullopt, std::nullopt, fz::kShownNames);
     FUZZ_CHECK(merged.sheet.has_value(), merged.error);
     fz::CheckSheetRead(*merged.sheet, lastName);
     return 0;

@@ -111,7 +111,8 @@ SheetValues ReadSheet(std::string_view input) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const SheetValues sheet = ReadSheet(std::string_view(reinterpret_cast<const char*>(data), size));
+    const SheetValues sheet =
+        ReadSheet(std::string_view(reinterpret_cast<const char*>(data), size));
     if (!corvantis::CheckLastName(sheet.lastName).empty()) return 0;
     FUZZ_CHECK(fz::WithinWindowLimits(sheet), sheet.lastName);
     fz::CheckRoundTrip(sheet);
