@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "modal_test_support.h"
@@ -64,7 +65,7 @@ TEST_F(EnterKey, EnterOnTheFocusedCreateCharacterButtonPressesIt) {
     for (const auto& [key, modifiers] :
          {std::pair{Qt::Key_Return, Qt::KeyboardModifiers(Qt::NoModifier)},
           std::pair{Qt::Key_Enter, Qt::KeyboardModifiers(Qt::KeypadModifier)}}) {
-        SCOPED_TRACE(QTest::toString(key));
+        SCOPED_TRACE(std::unique_ptr<char[]>(QTest::toString(key)).get());
         // No game folders here: the files-not-written message answers, and Enter closes it.
         KeyboardPlayer player(Qt::Key_Return);
         // The offscreen platform leaves activating the window to us once a message box closed.
@@ -96,6 +97,7 @@ TEST_F(EnterKey, AfterCharacterCreatedClosesEnterCreatesAgain) {
     ASSERT_EQ(player.seen.size(), 2u);
     EXPECT_EQ(player.seen[1].objectName, "Form2");
     // Enter on the same operative again meets the replace question, whose default is Cancel.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == create; }));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     ASSERT_EQ(player.seen.size(), 3u);
     EXPECT_EQ(player.seen[2].objectName, "replaceQuestion");
@@ -116,7 +118,8 @@ TEST_F(EnterKey, EnterAndKeypadEnterPressOkInBothDialogs) {
         for (const auto& [key, modifiers] :
              {std::pair{Qt::Key_Return, Qt::KeyboardModifiers(Qt::NoModifier)},
               std::pair{Qt::Key_Enter, Qt::KeyboardModifiers(Qt::KeypadModifier)}}) {
-            SCOPED_TRACE(dialog->objectName().toStdString() + " " + QTest::toString(key));
+            SCOPED_TRACE(dialog->objectName().toStdString() + " " +
+                         std::unique_ptr<char[]>(QTest::toString(key)).get());
             testing::WhenShown driver(*dialog, [&, key = key, modifiers = modifiers] {
                 QTest::keyClick(QApplication::focusWidget(), key, modifiers);
             });

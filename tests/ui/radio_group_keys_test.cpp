@@ -2,6 +2,8 @@
 
 #include <QRadioButton>
 
+#include <memory>
+
 #include "sheet_window_fixture.h"
 
 namespace corvantis {
@@ -25,7 +27,7 @@ TEST_F(RadioGroupKeys, ArrowsMoveToTheNextOrPreviousButtonCheckItAndWrap) {
     for (const auto& step : steps) {
         QRadioButton* other = step.lands == male ? female : male;
         QTest::keyClick(QApplication::focusWidget(), step.key);
-        SCOPED_TRACE(QTest::toString(step.key));
+        SCOPED_TRACE(std::unique_ptr<char[]>(QTest::toString(step.key)).get());
         EXPECT_EQ(QApplication::focusWidget(), step.lands);
         EXPECT_TRUE(step.lands->isChecked());
         EXPECT_FALSE(other->isChecked());
