@@ -17,7 +17,12 @@ const QPixmap& PortraitSet::Picture(int index) {
     static const QPixmap none;
     if (index < 0 || index >= Count()) return none;
     QPixmap& picture = m_pictures[static_cast<std::size_t>(index)];
-    if (picture.isNull()) picture.load(PortraitResourcePath(index));
+    if (!picture.isNull()) return picture;
+    // The first portrait is shown at start-up; it is built in unpacked, so no PNG is decoded then.
+    if (index == 0)
+        picture = QPixmap::fromImage(FirstPortraitImage());
+    else
+        picture.load(PortraitResourcePath(index));
     return picture;
 }
 
