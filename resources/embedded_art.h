@@ -1,6 +1,7 @@
 // Where the program finds its embedded pictures: the portrait set and the program icon.
 #pragma once
 
+#include <QImage>
 #include <QString>
 
 // The portraits, one per head model, in the order of the head model table.
@@ -11,3 +12,9 @@ QString PortraitResourcePath(int index);
 
 // ":/icon/corvantis.png": 32 x 32 pixels in the standard 16-colour palette.
 QString IconResourcePath();
+
+// Portrait 0 and the icon as plain 32-bit pixels (RGB32, or ARGB32 where a picture has
+// transparency), the same pixels as their PNG files: the window shows them at start-up without
+// decoding. The images share static data and copy it only when changed.
+QImage FirstPortraitImage();
+QImage IconImage();

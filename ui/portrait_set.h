@@ -12,7 +12,7 @@ class PortraitSet {
 public:
     PortraitSet();
 
-    // How many portraits there are: the consecutively numbered pictures from portrait_00.
+    // How many portraits there are: the numbered pictures from portrait_00 built into the program.
     int Count() const { return static_cast<int>(m_pictures.size()); }
 
     // Portrait `index` (0..Count()-1); a null pixmap for an index outside the set.

@@ -1,14 +1,14 @@
 #include "program_icon.h"
 
-#include <QFile>
+#include <QPixmap>
 
 #include "embedded_art.h"
 
 namespace corvantis {
 
 QIcon ProgramIcon() {
-    static const QIcon icon =
-        QFile::exists(IconResourcePath()) ? QIcon(IconResourcePath()) : QIcon();
+    // Built in unpacked: no PNG decoding at start-up.
+    static const QIcon icon(QPixmap::fromImage(IconImage()));
     return icon;
 }
 

@@ -165,3 +165,14 @@ TEST(EmbeddedArt, WindowsIconFileMatchesThePngIcon) {
         ASSERT_EQ(uint8_t(ico[i]), 0u) << "mask byte " << i - pixels - 512;
     }
 }
+
+TEST(EmbeddedArt, UnpackedStartUpPicturesHoldTheirPngFilesPixels) {
+    const QImage portrait = FirstPortraitImage();
+    ASSERT_EQ(portrait.size(), QSize(97, 145));
+    EXPECT_EQ(portrait.convertToFormat(QImage::Format_ARGB32),
+              QImage(PortraitPath(0)).convertToFormat(QImage::Format_ARGB32));
+    const QImage icon = IconImage();
+    ASSERT_EQ(icon.size(), QSize(32, 32));
+    EXPECT_EQ(icon.convertToFormat(QImage::Format_ARGB32),
+              QImage(":/icon/corvantis.png").convertToFormat(QImage::Format_ARGB32));
+}

@@ -96,6 +96,8 @@ TEST_F(EnterKey, AfterCharacterCreatedClosesEnterCreatesAgain) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     ASSERT_EQ(player.seen.size(), 2u);
     EXPECT_EQ(player.seen[1].objectName, "Form2");
+    // The focus comes back to the sheet once the window system has reactivated it.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == create; }));
     // Enter on the same operative again meets the replace question, whose default is Cancel.
     ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == create; }));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
