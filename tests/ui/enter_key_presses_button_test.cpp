@@ -99,7 +99,6 @@ TEST_F(EnterKey, AfterCharacterCreatedClosesEnterCreatesAgain) {
     // The focus comes back to the sheet once the window system has reactivated it.
     ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == create; }));
     // Enter on the same operative again meets the replace question, whose default is Cancel.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == create; }));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     ASSERT_EQ(player.seen.size(), 3u);
     EXPECT_EQ(player.seen[2].objectName, "replaceQuestion");
