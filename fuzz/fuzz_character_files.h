@@ -54,6 +54,22 @@ inline CharacterFileBytes WriteCharacterFiles(const SheetValues& sheet) {
     return bytes;
 }
 
+// The sheet's texts from a fuzzer's input: the fields in a fixed order, each ended by a NUL byte,
+// the last name first and the ten skills last; fields the input does not reach keep their value.
+inline void ReadSheetTexts(std::string_view input, SheetValues& sheet) {
+    std::vector<std::string*> fields = {
+        &sheet.lastName, &sheet.firstName, &sheet.nationality, &sheet.history,    &sheet.idFirst,
+        &sheet.idSecond, &sheet.specialty, &sheet.birthDay,    &sheet.birthMonth, &sheet.birthYear,
+        &sheet.hair,     &sheet.eyes,      &sheet.height,      &sheet.weight};
+    for (std::string& skill : sheet.skills) fields.push_back(&skill);
+    for (std::string* field : fields) {
+        if (input.empty()) break;
+        const std::size_t end = input.find('\0');
+        *field = std::string(input.substr(0, end));
+        input.remove_prefix(end == std::string_view::npos ? input.size() : end + 1);
+    }
+}
+
 // The sheet read from the three files' bytes, as ReadCharacterFiles reads them from the disk.
 inline ReadCharacterResult ReadCharacterBytes(const CharacterFileBytes& bytes,
                                               const std::string& lastName) {

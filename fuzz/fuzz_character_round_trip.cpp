@@ -78,17 +78,7 @@ SheetValues ReadSheet(std::string_view input) {
     sheet.picIndex = static_cast<unsigned char>(input[0]) % corvantis::kHeadModelCount;
     input.remove_prefix(1);
 
-    std::vector<std::string*> fields = {
-        &sheet.lastName, &sheet.firstName, &sheet.nationality, &sheet.history,    &sheet.idFirst,
-        &sheet.idSecond, &sheet.specialty, &sheet.birthDay,    &sheet.birthMonth, &sheet.birthYear,
-        &sheet.hair,     &sheet.eyes,      &sheet.height,      &sheet.weight};
-    for (std::string& skill : sheet.skills) fields.push_back(&skill);
-    for (std::string* field : fields) {
-        if (input.empty()) break;
-        const std::size_t end = input.find('\0');
-        *field = std::string(input.substr(0, end));
-        input.remove_prefix(end == std::string_view::npos ? input.size() : end + 1);
-    }
+    fz::ReadSheetTexts(input, sheet);
 
     sheet.lastName = OneLine(sheet.lastName, corvantis::kMaxLastNameBytes);
     sheet.firstName = OneLine(sheet.firstName, 40);

@@ -19,17 +19,12 @@
 #include <string_view>
 #include <vector>
 
-#include "actor_file.h"
-#include "biography_file.h"
 #include "character_file_paths.h"
 #include "create_character.h"
+#include "fuzz_character_files.h"
 #include "fuzz_support.h"
-#include "head_model.h"
 #include "last_name_check.h"
-#include "number_reading.h"
-#include "profile_file.h"
 #include "sheet_values.h"
-#include "text_line_writer.h"
 
 namespace {
 
@@ -57,39 +52,8 @@ SheetValues ReadSheet(std::string_view input, Settings& settings) {
     sheet.picIndex = static_cast<signed char>(input[0]);
     input.remove_prefix(1);
 
-    std::vector<std::string*> fields = {
-        &sheet.lastName, &sheet.firstName, &sheet.nationality, &sheet.history,    &sheet.idFirst,
-        &sheet.idSecond, &sheet.specialty, &sheet.birthDay,    &sheet.birthMonth, &sheet.birthYear,
-        &sheet.hair,     &sheet.eyes,      &sheet.height,      &sheet.weight};
-    for (std::string& skill : sheet.skills) fields.push_back(&skill);
-    for (std::string* field : fields) {
-        if (input.empty()) break;
-        const std::size_t end = input.find('\0');
-        *field = std::string(input.substr(0, end));
-        input.remove_prefix(end == std::string_view::npos ? input.size() : end + 1);
-    }
+    corvantis::fuzz::ReadSheetTexts(input, sheet);
     return sheet;
-}
-
-std::string ActorBytes(const SheetValues& sheet) {
-    corvantis::TextLineWriter writer;
-    corvantis::WriteActorFile(writer, sheet,
-                              corvantis::LookUpHeadModel(sheet.picIndex, sheet.female));
-    return writer.Bytes();
-}
-
-std::string BiographyBytes(const SheetValues& sheet) {
-    corvantis::TextLineWriter writer;
-    corvantis::WriteBiographyFile(writer, sheet.lastName, sheet.firstName, sheet.history);
-    return writer.Bytes();
-}
-
-std::string ProfileBytes(const SheetValues& sheet) {
-    corvantis::TextLineWriter writer;
-    corvantis::WriteProfileFile(writer, sheet,
-                                corvantis::FeetToCentimetres(corvantis::ReadNumber(sheet.height)),
-                                corvantis::PoundsToKilograms(corvantis::ReadNumber(sheet.weight)));
-    return writer.Bytes();
 }
 
 const corvantis::fuzz::TempFolder& GameFolder() {
@@ -138,7 +102,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(result.files.size() == 3, sheet.lastName);
 
     const GameFile order[] = {GameFile::Actor, GameFile::Biography, GameFile::Profile};
-    const std::string bytes[] = {ActorBytes(sheet), BiographyBytes(sheet), ProfileBytes(sheet)};
+    const corvantis::fuzz::CharacterFileBytes written = corvantis::fuzz::WriteCharacterFiles(sheet);
+    const std::string bytes[] = {written.actor, written.biography, written.profile};
     for (int i = 0; i < 3; ++i) {
         const corvantis::FileOutcome& outcome = result.files[static_cast<std::size_t>(i)];
         FUZZ_CHECK(outcome.file == order[i], sheet.lastName);
