@@ -52,6 +52,21 @@ std::string_view GameFileDescription(GameFile file) {
     return "file";
 }
 
+CharacterFileBytes BuildCharacterFiles(const SheetValues& sheet) {
+    CharacterFileBytes bytes;
+    TextLineWriter actor;
+    WriteActorFile(actor, sheet, LookUpHeadModel(sheet.picIndex, sheet.female));
+    bytes.actor = actor.Bytes();
+    TextLineWriter biography;
+    WriteBiographyFile(biography, sheet.lastName, sheet.firstName, sheet.history);
+    bytes.biography = biography.Bytes();
+    TextLineWriter profile;
+    WriteProfileFile(profile, sheet, FeetToCentimetres(ReadNumber(sheet.height)),
+                     PoundsToKilograms(ReadNumber(sheet.weight)));
+    bytes.profile = profile.Bytes();
+    return bytes;
+}
+
 CreateCharacterResult CreateCharacterFiles(const SheetValues& sheet, const fs::path& gameFolder) {
     return CreateCharacterFiles(sheet, gameFolder, SaveOptions{});
 }
@@ -63,27 +78,12 @@ CreateCharacterResult CreateCharacterFiles(const SheetValues& sheet, const fs::p
     result.refusal = CheckLastName(sheet.lastName);
     if (!result.refusal.empty()) return result;
 
-    const float weightKg = PoundsToKilograms(ReadNumber(sheet.weight));
-    const float heightCm = FeetToCentimetres(ReadNumber(sheet.height));
-    const HeadModel head = LookUpHeadModel(sheet.picIndex, sheet.female);
+    const CharacterFileBytes bytes = BuildCharacterFiles(sheet);
     const auto [actor, biography, profile] = LocateCharacterFiles(gameFolder, sheet.lastName);
-
     // Each file is complete on disk before the next one is begun.
-    {
-        TextLineWriter writer;
-        WriteActorFile(writer, sheet, head);
-        result.files.push_back(SaveGameFile(actor, writer.Bytes(), options));
-    }
-    {
-        TextLineWriter writer;
-        WriteBiographyFile(writer, sheet.lastName, sheet.firstName, sheet.history);
-        result.files.push_back(SaveGameFile(biography, writer.Bytes(), options));
-    }
-    {
-        TextLineWriter writer;
-        WriteProfileFile(writer, sheet, heightCm, weightKg);
-        result.files.push_back(SaveGameFile(profile, writer.Bytes(), options));
-    }
+    result.files.push_back(SaveGameFile(actor, bytes.actor, options));
+    result.files.push_back(SaveGameFile(biography, bytes.biography, options));
+    result.files.push_back(SaveGameFile(profile, bytes.profile, options));
     return result;
 }
 

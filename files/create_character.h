@@ -32,6 +32,18 @@ struct CreateCharacterResult {
     bool AllWritten() const;
 };
 
+// The bytes of the actor file, the biography and the profile for `sheet`: what Create Character
+// writes, built in memory.
+struct CharacterFileBytes {
+    std::string actor;
+    std::string biography;
+    std::string profile;
+    bool operator==(const CharacterFileBytes& other) const {
+        return actor == other.actor && biography == other.biography && profile == other.profile;
+    }
+};
+CharacterFileBytes BuildCharacterFiles(const SheetValues& sheet);
+
 // Writes the actor file, the biography and the profile for `sheet` under `gameFolder` (the game's
 // installation folder), in that order, each complete before the next is begun.
 CreateCharacterResult CreateCharacterFiles(const SheetValues& sheet,

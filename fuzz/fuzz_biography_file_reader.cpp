@@ -22,7 +22,7 @@ corvantis::ActorFileFields ActorFor(const std::string& lastName) {
     sheet.firstName = "John";
     sheet.lastName = lastName;
     sheet.picIndex = 4;
-    return corvantis::ReadActorFile(fz::WriteCharacterFiles(sheet).actor, lastName,
+    return corvantis::ReadActorFile(corvantis::BuildCharacterFiles(sheet).actor, lastName,
                                     fz::kShownNames.actor);
 }
 

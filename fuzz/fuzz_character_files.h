@@ -11,6 +11,7 @@
 #include "biography_file.h"
 #include "biography_file_reader.h"
 #include "character_fields_merge.h"
+#include "create_character.h"
 #include "fuzz_support.h"
 #include "head_model.h"
 #include "last_name_check.h"
@@ -29,30 +30,6 @@
 namespace corvantis::fuzz {
 
 inline const ShownFileNames kShownNames{"Smith.act", "Smith.bio", "Smith.prf"};
-
-struct CharacterFileBytes {
-    std::string actor;
-    std::string biography;
-    std::string profile;
-    bool operator==(const CharacterFileBytes& other) const {
-        return actor == other.actor && biography == other.biography && profile == other.profile;
-    }
-};
-
-inline CharacterFileBytes WriteCharacterFiles(const SheetValues& sheet) {
-    CharacterFileBytes bytes;
-    TextLineWriter actor;
-    WriteActorFile(actor, sheet, LookUpHeadModel(sheet.picIndex, sheet.female));
-    bytes.actor = actor.Bytes();
-    TextLineWriter biography;
-    WriteBiographyFile(biography, sheet.lastName, sheet.firstName, sheet.history);
-    bytes.biography = biography.Bytes();
-    TextLineWriter profile;
-    WriteProfileFile(profile, sheet, FeetToCentimetres(ReadNumber(sheet.height)),
-                     PoundsToKilograms(ReadNumber(sheet.weight)));
-    bytes.profile = profile.Bytes();
-    return bytes;
-}
 
 // The sheet's texts from a fuzzer's input: the fields in a fixed order, each ended by a NUL byte,
 // the last name first and the ten skills last; fields the input does not reach keep their value.
@@ -136,13 +113,13 @@ inline bool OnlyAmbiguityWarnings(const std::vector<std::string>& warnings) {
 
 // A sheet whose files come back as a sheet that writes them again byte for byte.
 inline void CheckRoundTrip(const SheetValues& sheet) {
-    const CharacterFileBytes written = WriteCharacterFiles(sheet);
+    const CharacterFileBytes written = BuildCharacterFiles(sheet);
     const ReadCharacterResult read = ReadCharacterBytes(written, sheet.lastName);
     FUZZ_CHECK(read.sheet.has_value(), read.error);
     std::string warnings;
     for (const std::string& warning : read.warnings) warnings += warning + "\n  ";
     FUZZ_CHECK(OnlyAmbiguityWarnings(read.warnings), warnings);
-    const CharacterFileBytes rewritten = WriteCharacterFiles(*read.sheet);
+    const CharacterFileBytes rewritten = BuildCharacterFiles(*read.sheet);
     FUZZ_CHECK(rewritten.actor == written.actor, written.actor + "\n  --\n  " + rewritten.actor);
     FUZZ_CHECK(rewritten.biography == written.biography,
                written.biography + "\n  --\n  " + rewritten.biography);

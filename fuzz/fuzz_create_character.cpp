@@ -102,7 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(result.files.size() == 3, sheet.lastName);
 
     const GameFile order[] = {GameFile::Actor, GameFile::Biography, GameFile::Profile};
-    const corvantis::fuzz::CharacterFileBytes written = corvantis::fuzz::WriteCharacterFiles(sheet);
+    const corvantis::CharacterFileBytes written = corvantis::BuildCharacterFiles(sheet);
     const std::string bytes[] = {written.actor, written.biography, written.profile};
     for (int i = 0; i < 3; ++i) {
         const corvantis::FileOutcome& outcome = result.files[static_cast<std::size_t>(i)];

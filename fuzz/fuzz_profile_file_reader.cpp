@@ -20,7 +20,7 @@ const corvantis::ActorFileFields& Actor() {
         sheet.firstName = "John";
         sheet.lastName = "Smith";
         sheet.picIndex = 4;
-        return corvantis::ReadActorFile(fz::WriteCharacterFiles(sheet).actor, "Smith",
+        return corvantis::ReadActorFile(corvantis::BuildCharacterFiles(sheet).actor, "Smith",
                                         fz::kShownNames.actor);
     }();
     return actor;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "actor_file.h"
+#include "create_character.h"
 #include "head_model.h"
 #include "text_line_writer.h"
 #include "worked_example.h"
@@ -13,9 +14,7 @@ namespace {
 using testing::JohnSmith;
 
 std::string ActorBytes(const SheetValues& sheet) {
-    TextLineWriter writer;
-    WriteActorFile(writer, sheet, LookUpHeadModel(sheet.picIndex, sheet.female));
-    return writer.Bytes();
+    return BuildCharacterFiles(sheet).actor;
 }
 
 std::string Replaced(std::string bytes, const std::string& from, const std::string& to) {

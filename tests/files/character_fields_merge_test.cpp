@@ -4,6 +4,7 @@
 
 #include "actor_file.h"
 #include "biography_file.h"
+#include "create_character.h"
 #include "head_model.h"
 #include "measure_inverse.h"
 #include "number_reading.h"
@@ -20,32 +21,7 @@ using testing::WorkedSheet;
 
 const ShownFileNames kNames{"Smith.act", "Smith.bio", "Smith.prf"};
 
-struct FileBytes {
-    std::string actor;
-    std::string biography;
-    std::string profile;
-    bool operator==(const FileBytes& other) const {
-        return actor == other.actor && biography == other.biography && profile == other.profile;
-    }
-};
-
-// The three files as Create Character writes them for `sheet`.
-FileBytes Write(const SheetValues& sheet) {
-    FileBytes bytes;
-    TextLineWriter actor;
-    WriteActorFile(actor, sheet, LookUpHeadModel(sheet.picIndex, sheet.female));
-    bytes.actor = actor.Bytes();
-    TextLineWriter biography;
-    WriteBiographyFile(biography, sheet.lastName, sheet.firstName, sheet.history);
-    bytes.biography = biography.Bytes();
-    TextLineWriter profile;
-    WriteProfileFile(profile, sheet, FeetToCentimetres(ReadNumber(sheet.height)),
-                     PoundsToKilograms(ReadNumber(sheet.weight)));
-    bytes.profile = profile.Bytes();
-    return bytes;
-}
-
-ReadCharacterResult Read(const FileBytes& bytes, const std::string& lastName) {
+ReadCharacterResult Read(const CharacterFileBytes& bytes, const std::string& lastName) {
     const ActorFileFields actor = ReadActorFile(bytes.actor, lastName, kNames.actor);
     return MergeCharacterFields(
         actor, ReadBiographyFile(bytes.biography, actor.lastName, kNames.biography),
@@ -57,19 +33,19 @@ TEST(MergeCharacterFields, RoundTripsThousandsOfGeneratedSheets) {
     SheetGenerator generate(4711);
     for (int round = 0; round < 4000; ++round) {
         const SheetValues sheet = generate.Sheet(round % kHeadModelCount, round % 2 == 1);
-        const FileBytes written = Write(sheet);
+        const CharacterFileBytes written = BuildCharacterFiles(sheet);
         const ReadCharacterResult result = Read(written, sheet.lastName);
         ASSERT_TRUE(result.sheet) << "round " << round;
         for (const std::string& warning : result.warnings)
             ASSERT_NE(warning.find("in more than one way"), std::string::npos)
                 << "round " << round << ": " << warning;
-        ASSERT_TRUE(Write(*result.sheet) == written) << "round " << round;
+        ASSERT_TRUE(BuildCharacterFiles(*result.sheet) == written) << "round " << round;
     }
 }
 
 TEST(MergeCharacterFields, TakesTheFirstNameFromTheBiographyBeforeTheActorFile) {
     SheetValues sheet = WorkedSheet();
-    FileBytes bytes = Write(sheet);
+    CharacterFileBytes bytes = BuildCharacterFiles(sheet);
     const ActorFileFields actor = ReadActorFile(bytes.actor, "Smith", kNames.actor);
     BiographyFields biography;
     biography.firstName = "Johnny";

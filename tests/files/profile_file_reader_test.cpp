@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "create_character.h"
 #include "number_reading.h"
 #include "profile_file.h"
 #include "text_line_writer.h"
@@ -13,10 +14,7 @@ namespace {
 using testing::WorkedSheet;
 
 std::string ProfileBytes(const SheetValues& sheet) {
-    TextLineWriter writer;
-    WriteProfileFile(writer, sheet, FeetToCentimetres(ReadNumber(sheet.height)),
-                     PoundsToKilograms(ReadNumber(sheet.weight)));
-    return writer.Bytes();
+    return BuildCharacterFiles(sheet).profile;
 }
 
 std::string Replaced(std::string bytes, const std::string& from, const std::string& to) {
