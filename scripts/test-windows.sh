@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Cross-builds files/, sheet/ and their tests for 64-bit Windows with MinGW-w64 and runs the tests
+# Cross-builds files/, sheet/, app/ and their tests for 64-bit Windows with MinGW-w64 and runs the tests
 # under Wine (the window code needs Qt, which these machines cannot build for Windows). Installs
 # what is missing on Debian 12: the cross compiler, Wine, and GoogleTest's sources, which are
 # built with the cross compiler as part of the build.

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "program_version.h"
+#include "program_identity.h"
 #include "ui/qt_test_printers.h"
 
 namespace corvantis {

@@ -4,7 +4,7 @@
 #include <QPushButton>
 
 #include "pixel_fonts.h"
-#include "program_version.h"
+#include "program_identity.h"
 
 namespace corvantis {
 

@@ -4,7 +4,7 @@
 #include <exception>
 #include <system_error>
 
-#include "application_title.h"
+#include "program_identity.h"
 #include "application_windows.h"
 #include "command_line.h"
 #include "display_check.h"

@@ -12,7 +12,7 @@
 #include <QScreen>
 
 #include "accessible_names.h"
-#include "application_title.h"
+#include "program_identity.h"
 #include "create_character_report.h"
 #include "enter_key_presses_button.h"
 #include "exception_display.h"

@@ -7,7 +7,7 @@
 #include "game_folder.h"
 #include "game_folder_contents.h"
 #include "path_text.h"
-#include "program_version.h"
+#include "program_identity.h"
 
 namespace corvantis {
 

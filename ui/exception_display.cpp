@@ -4,7 +4,7 @@
 #include <QMessageBox>
 #include <QPointer>
 
-#include "application_title.h"
+#include "program_identity.h"
 
 namespace corvantis {
 

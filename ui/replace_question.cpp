@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "application_title.h"
+#include "program_identity.h"
 #include "game_folder_contents.h"
 #include "last_name_check.h"
 #include "path_text.h"

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "program_version.h"
+#include "program_identity.h"
 #include "qt_test_printers.h"
 
 namespace corvantis {
