@@ -61,6 +61,13 @@ void HistoryMemo::setPlainText(const QString& text) {
     QPlainTextEdit::setPlainText(BeyondLimitStart(text, m_maxLength));
 }
 
+bool HistoryMemo::SetText(const QString& text) {
+    // The text box takes CR LF as one line break too; it gives back LF alone.
+    QPlainTextEdit::setPlainText(BeyondLimitStart(text, m_maxLength)
+                                     .replace(QLatin1String("\r\n"), QLatin1String("\n")));
+    return Text() == text;
+}
+
 void HistoryMemo::insertFromMimeData(const QMimeData* source) {
     const QString text = source ? source->text() : QString();
     const QString kept = BeyondLimitStart(text, m_maxLength);

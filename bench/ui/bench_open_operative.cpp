@@ -6,7 +6,9 @@
 //    lines (target: at most 20 ms);
 //  - filling the real character sheet window with those values (what File > Open Operative...
 //    does once the files are read) and letting it process the resulting events, against filling
-//    it with a typical operative (target: at most 50 ms).
+//    it with a typical operative (target: at most 50 ms);
+//  - of that fill, the history alone, as the window hands it to the memo today against
+//    HistoryMemo::SetText.
 // Runs on Qt's offscreen platform unless QT_QPA_PLATFORM says otherwise.
 #include <benchmark/benchmark.h>
 
@@ -23,6 +25,7 @@
 #include "bounded_file_read.h"
 #include "character_sheet_window.h"
 #include "create_character.h"
+#include "history_memo.h"
 #include "read_character.h"
 #include "temp_game_folder.h"
 #include "worked_example.h"
@@ -179,6 +182,34 @@ void FillSheetWindow(benchmark::State& state) {
     state.counters["ratio"] = static_cast<double>(filling.count()) / static_cast<double>(floor.count());
 }
 BENCHMARK(FillSheetWindow)->DenseRange(0, 2)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The history alone, decoded as the sheet shows it: handed to the memo with its CR LF turned into
+// line feeds first (QString::replace moves the rest of the text for every 1024 line ends it
+// replaces, so a 1 MB history of short lines costs tens of milliseconds), against
+// HistoryMemo::SetText, which converts only the start that can stay.
+void HistoryIntoMemo(benchmark::State& state) {
+    const Shape& shape = Shapes()[static_cast<std::size_t>(state.range(0))];
+    state.SetLabel(shape.name);
+    const std::string bytes = Filled(shape.historyPiece, kFileBytes);
+    const QString history = QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    corvantis::HistoryMemo memo(500);
+    Clock::duration replacing{}, setText{};
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        memo.setPlainText(QString(history).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+        benchmark::DoNotOptimize(memo.Text() != history);
+        const auto middle = Clock::now();
+        benchmark::DoNotOptimize(memo.SetText(history));
+        const auto end = Clock::now();
+        replacing += middle - start;
+        setText += end - middle;
+        state.SetIterationTime(std::chrono::duration<double>(middle - start).count());
+    }
+    state.counters["set_text_ms"] = benchmark::Counter(Milliseconds(setText),
+                                                       benchmark::Counter::kAvgIterations);
+    state.counters["ratio"] = static_cast<double>(replacing.count()) / static_cast<double>(setText.count());
+}
+BENCHMARK(HistoryIntoMemo)->DenseRange(0, 2)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -147,6 +147,10 @@ TEST(HistoryMemo, LongTextsSetOrPastedAreCutAsCharacterByCharacter) {
             memo.setPlainText(text);
             EXPECT_EQ(memo.toPlainText(), FittingStart(held, 500));
             EXPECT_EQ(memo.textCursor().position(), 0);
+            // Set with CR LF line ends, as a biography holds the history: the same.
+            HistoryMemo setWithCrLf(500);
+            EXPECT_FALSE(setWithCrLf.SetText(text));
+            EXPECT_EQ(setWithCrLf.toPlainText(), memo.toPlainText());
 
             // Pasted: only what fits of the pasted text stays, and the cursor ends after it.
             HistoryMemo pastedInto(500);
@@ -176,6 +180,29 @@ TEST(HistoryMemo, LongTextsSetOrPastedAreCutAsCharacterByCharacter) {
             EXPECT_EQ(pastedInto.toPlainText(), pastedReference.toPlainText());
             EXPECT_EQ(pastedInto.textCursor().position(),
                       pastedReference.textCursor().position());
+        }
+    }
+}
+
+TEST(HistoryMemo, SetTextTakesCrLfLinesAndSaysWhetherAllFit) {
+    const struct {
+        QString text;
+        bool fits;
+        QString held;
+    } cases[] = {
+        {"Born in Ohio.\r\nJoined in 1990.\r\n", true, "Born in Ohio.\nJoined in 1990.\n"},
+        {QString(498, 'a') + "\r\n", true, QString(498, 'a') + "\n"},
+        {QString(499, 'a') + "\r\n", false, QString(499, 'a')},
+        {QString(501, 'a'), false, QString(500, 'a')},
+        {"", true, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.size());
+        HistoryMemo memo(500);
+        EXPECT_EQ(memo.SetText(c.text), c.fits);
+        EXPECT_EQ(memo.toPlainText(), c.held);
+        if (c.fits) {
+            EXPECT_EQ(memo.Text(), c.text);
         }
     }
 }
