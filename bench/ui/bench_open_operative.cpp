@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -132,15 +133,26 @@ double Milliseconds(Clock::duration duration) {
     return std::chrono::duration<double, std::milli>(duration).count();
 }
 
+// The processor time of this thread, in milliseconds: on a busy machine the wall-clock times
+// above it also hold the time other programs ran, this does not.
+double ThreadCpuMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 void ReadOperativeFiles(benchmark::State& state) {
     const Shape& shape = Shapes()[static_cast<std::size_t>(state.range(0))];
     state.SetLabel(shape.name);
     const OperativeFolder folder(&shape);
     Clock::duration reading{}, floor{};
+    double readingCpu = 0;
     for (auto _ : state) {
+        const double startCpu = ThreadCpuMilliseconds();
         const auto start = Clock::now();
         benchmark::DoNotOptimize(ReadOperative(folder));
         const auto middle = Clock::now();
+        readingCpu += ThreadCpuMilliseconds() - startCpu;
         benchmark::DoNotOptimize(ReadFloor(folder));
         const auto end = Clock::now();
         reading += middle - start;
@@ -150,6 +162,7 @@ void ReadOperativeFiles(benchmark::State& state) {
     state.counters["floor_ms"] = benchmark::Counter(Milliseconds(floor),
                                                     benchmark::Counter::kAvgIterations);
     state.counters["ratio"] = static_cast<double>(reading.count()) / static_cast<double>(floor.count());
+    state.counters["cpu_ms"] = benchmark::Counter(readingCpu, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(ReadOperativeFiles)->DenseRange(0, 2)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -163,16 +176,20 @@ void FillSheetWindow(benchmark::State& state) {
     corvantis::CharacterSheetWindow window;
     window.show();
     QApplication::processEvents();
-    const auto fill = [&](const SheetValues& values) {
+    double fillingCpu = 0;
+    const auto fill = [&](const SheetValues& values, double* cpu) {
+        const double startCpu = ThreadCpuMilliseconds();
         const auto start = Clock::now();
         benchmark::DoNotOptimize(window.FillSheet(values));
         QApplication::processEvents();
-        return Clock::now() - start;
+        const auto end = Clock::now();
+        if (cpu) *cpu += ThreadCpuMilliseconds() - startCpu;
+        return end - start;
     };
     Clock::duration filling{}, floor{};
     for (auto _ : state) {
-        const Clock::duration typicalTime = fill(typical);
-        const Clock::duration largeTime = fill(large);
+        const Clock::duration typicalTime = fill(typical, nullptr);
+        const Clock::duration largeTime = fill(large, &fillingCpu);
         floor += typicalTime;
         filling += largeTime;
         state.SetIterationTime(std::chrono::duration<double>(largeTime).count());
@@ -180,6 +197,7 @@ void FillSheetWindow(benchmark::State& state) {
     state.counters["floor_ms"] = benchmark::Counter(Milliseconds(floor),
                                                     benchmark::Counter::kAvgIterations);
     state.counters["ratio"] = static_cast<double>(filling.count()) / static_cast<double>(floor.count());
+    state.counters["cpu_ms"] = benchmark::Counter(fillingCpu, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(FillSheetWindow)->DenseRange(0, 2)->UseManualTime()->Unit(benchmark::kMillisecond);
 
