@@ -95,8 +95,7 @@ std::optional<BirthDateSplit> SplitBirthDate(std::string_view date) {
         const bool first = daySpace == firstSpace;
         const bool dayIsItem = daySpace <= 2 && IsDayListItem(date.substr(0, daySpace));
         const bool fitting = daySpace <= kListFieldLength && shortLastPart;
-        if (first || dayIsItem || fitting || next - daySpace == 4)
-            weigh(daySpace, next, dayIsItem);
+        if (first || dayIsItem || fitting || next - daySpace == 4) weigh(daySpace, next, dayIsItem);
         if (fitting) {
             for (std::size_t later = std::max(next + 1, date.size() - 1 - kBirthYearLength);
                  later < date.size(); ++later)
@@ -106,11 +105,10 @@ std::optional<BirthDateSplit> SplitBirthDate(std::string_view date) {
         }
         daySpace = next;
     }
-    return BirthDateSplit{std::string(date.substr(0, bestDaySpace)),
-                          std::string(date.substr(bestDaySpace + 1,
-                                                  bestMonthSpace - bestDaySpace - 1)),
-                          std::string(date.substr(bestMonthSpace + 1)), std::get<0>(bestScore),
-                          fittingSplits > 1};
+    return BirthDateSplit{
+        std::string(date.substr(0, bestDaySpace)),
+        std::string(date.substr(bestDaySpace + 1, bestMonthSpace - bestDaySpace - 1)),
+        std::string(date.substr(bestMonthSpace + 1)), std::get<0>(bestScore), fittingSplits > 1};
 }
 
 }  // namespace corvantis

@@ -7,6 +7,45 @@
 
 namespace corvantis {
 
+namespace {
+
+// A start of `text` that surely counts more than `maxLength` once the text box holds it (each
+// character counts at least one; CR LF, which it holds as one line break, two), with the halves
+// of a surrogate pair kept together: cutting it to the limit leaves what cutting the whole text
+// would.
+QString BeyondLimitStart(const QString& text, int maxLength) {
+    qsizetype keep = 2 * (static_cast<qsizetype>(maxLength) + 1);
+    if (text.size() <= keep) return text;
+    if (text[keep - 1].isHighSurrogate() && text[keep].isLowSurrogate()) ++keep;
+    return text.left(keep);
+}
+
+// How much a character counts against the limit: a line break two, as CR LF in the game's files.
+int Weight(QChar c) {
+    return c == QLatin1Char('\n') ? 2 : 1;
+}
+
+// The length of the character that ends at `end`: two for both halves of a surrogate pair, which
+// the text cursor deletes together.
+int UnitsBefore(const QString& text, qsizetype end) {
+    return end >= 2 && text[end - 1].isLowSurrogate() && text[end - 2].isHighSurrogate() ? 2 : 1;
+}
+
+// Steps back from `end` one character at a time, as the text cursor deletes, until `length`
+// is within `maxLength` or `stop` is reached; returns where the cut begins.
+qsizetype CutStart(const QString& text, qsizetype end, qsizetype stop, qsizetype& length,
+                   int maxLength) {
+    qsizetype start = end;
+    while (length > maxLength && start > stop) {
+        const int units = start - stop >= 2 ? UnitsBefore(text, start) : 1;
+        for (int i = 1; i <= units; ++i) length -= Weight(text[start - i]);
+        start -= units;
+    }
+    return start;
+}
+
+}  // namespace
+
 HistoryMemo::HistoryMemo(int maxLength, QWidget* parent)
     : QPlainTextEdit(parent), m_maxLength(maxLength) {
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -43,28 +82,14 @@ void HistoryMemo::focusOutEvent(QFocusEvent* event) {
     viewport()->update();
 }
 
-namespace {
-
-// The start of `text` that surely counts more than `maxLength` once the text box holds it (each
-// character counts at least one, and CR LF, which it holds as one line break, two), with the
-// halves of a surrogate pair kept together. The cut of the whole text leaves what it leaves.
-QString BeyondLimitStart(const QString& text, int maxLength) {
-    qsizetype keep = 2 * (static_cast<qsizetype>(maxLength) + 1);
-    if (text.size() <= keep) return text;
-    if (text[keep - 1].isHighSurrogate() && text[keep].isLowSurrogate()) ++keep;
-    return text.left(keep);
-}
-
-}  // namespace
-
 void HistoryMemo::setPlainText(const QString& text) {
     QPlainTextEdit::setPlainText(BeyondLimitStart(text, m_maxLength));
 }
 
 bool HistoryMemo::SetText(const QString& text) {
     // The text box takes CR LF as one line break too; it gives back LF alone.
-    QPlainTextEdit::setPlainText(BeyondLimitStart(text, m_maxLength)
-                                     .replace(QLatin1String("\r\n"), QLatin1String("\n")));
+    QPlainTextEdit::setPlainText(
+        BeyondLimitStart(text, m_maxLength).replace(QLatin1String("\r\n"), QLatin1String("\n")));
     return Text() == text;
 }
 
@@ -83,34 +108,6 @@ void HistoryMemo::insertFromMimeData(const QMimeData* source) {
 QString HistoryMemo::Text() const {
     return toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n"));
 }
-
-namespace {
-
-// How much a character counts against the limit: a line break two, as CR LF in the game's files.
-int Weight(QChar c) {
-    return c == QLatin1Char('\n') ? 2 : 1;
-}
-
-// The length of the character that ends at `end`: two for both halves of a surrogate pair, which
-// the text cursor deletes together.
-int UnitsBefore(const QString& text, qsizetype end) {
-    return end >= 2 && text[end - 1].isLowSurrogate() && text[end - 2].isHighSurrogate() ? 2 : 1;
-}
-
-// Steps back from `end` one character at a time, as the text cursor deletes, until `length`
-// is within `maxLength` or `stop` is reached; returns where the cut begins.
-qsizetype CutStart(const QString& text, qsizetype end, qsizetype stop, qsizetype& length,
-                   int maxLength) {
-    qsizetype start = end;
-    while (length > maxLength && start > stop) {
-        const int units = start - stop >= 2 ? UnitsBefore(text, start) : 1;
-        for (int i = 1; i <= units; ++i) length -= Weight(text[start - i]);
-        start -= units;
-    }
-    return start;
-}
-
-}  // namespace
 
 void HistoryMemo::CutToMaxLength() {
     if (m_cutting) return;

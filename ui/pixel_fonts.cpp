@@ -16,7 +16,8 @@ const QStringList& StandIns() {
 bool IsInstalled(const QString& family, const QStringList& installedFamilies) {
     for (const QString& installed : installedFamilies) {
         const qsizetype foundry = installed.indexOf(QLatin1String(" ["));
-        if (QStringView(installed).left(foundry < 0 ? installed.size() : foundry)
+        if (QStringView(installed)
+                .left(foundry < 0 ? installed.size() : foundry)
                 .compare(family, Qt::CaseInsensitive) == 0)
             return true;
     }

@@ -16,8 +16,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <ctime>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -101,9 +101,9 @@ private:
     }
 
     void Write(const corvantis::CharacterFileBytes& files) const {
-        for (const auto& [path, bytes] : {std::pair{Actor(), &files.actor},
-                                          std::pair{Biography(), &files.biography},
-                                          std::pair{Profile(), &files.profile}}) {
+        for (const auto& [path, bytes] :
+             {std::pair{Actor(), &files.actor}, std::pair{Biography(), &files.biography},
+              std::pair{Profile(), &files.profile}}) {
             if (bytes->size() > kFileBytes) std::abort();
             std::ofstream(path, std::ios::binary) << *bytes;
         }
@@ -113,7 +113,8 @@ private:
 };
 
 SheetValues ReadOperative(const OperativeFolder& folder) {
-    const corvantis::ReadCharacterResult read = corvantis::ReadCharacterFiles(folder.Root(), "Smith");
+    const corvantis::ReadCharacterResult read =
+        corvantis::ReadCharacterFiles(folder.Root(), "Smith");
     if (!read.sheet) std::abort();
     return *read.sheet;
 }
@@ -159,9 +160,10 @@ void ReadOperativeFiles(benchmark::State& state) {
         floor += end - middle;
         state.SetIterationTime(std::chrono::duration<double>(middle - start).count());
     }
-    state.counters["floor_ms"] = benchmark::Counter(Milliseconds(floor),
-                                                    benchmark::Counter::kAvgIterations);
-    state.counters["ratio"] = static_cast<double>(reading.count()) / static_cast<double>(floor.count());
+    state.counters["floor_ms"] =
+        benchmark::Counter(Milliseconds(floor), benchmark::Counter::kAvgIterations);
+    state.counters["ratio"] =
+        static_cast<double>(reading.count()) / static_cast<double>(floor.count());
     state.counters["cpu_ms"] = benchmark::Counter(readingCpu, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(ReadOperativeFiles)->DenseRange(0, 2)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -194,9 +196,10 @@ void FillSheetWindow(benchmark::State& state) {
         filling += largeTime;
         state.SetIterationTime(std::chrono::duration<double>(largeTime).count());
     }
-    state.counters["floor_ms"] = benchmark::Counter(Milliseconds(floor),
-                                                    benchmark::Counter::kAvgIterations);
-    state.counters["ratio"] = static_cast<double>(filling.count()) / static_cast<double>(floor.count());
+    state.counters["floor_ms"] =
+        benchmark::Counter(Milliseconds(floor), benchmark::Counter::kAvgIterations);
+    state.counters["ratio"] =
+        static_cast<double>(filling.count()) / static_cast<double>(floor.count());
     state.counters["cpu_ms"] = benchmark::Counter(fillingCpu, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(FillSheetWindow)->DenseRange(0, 2)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -223,9 +226,10 @@ void HistoryIntoMemo(benchmark::State& state) {
         setText += end - middle;
         state.SetIterationTime(std::chrono::duration<double>(middle - start).count());
     }
-    state.counters["set_text_ms"] = benchmark::Counter(Milliseconds(setText),
-                                                       benchmark::Counter::kAvgIterations);
-    state.counters["ratio"] = static_cast<double>(replacing.count()) / static_cast<double>(setText.count());
+    state.counters["set_text_ms"] =
+        benchmark::Counter(Milliseconds(setText), benchmark::Counter::kAvgIterations);
+    state.counters["ratio"] =
+        static_cast<double>(replacing.count()) / static_cast<double>(setText.count());
 }
 BENCHMARK(HistoryIntoMemo)->DenseRange(0, 2)->UseManualTime()->Unit(benchmark::kMillisecond);
 

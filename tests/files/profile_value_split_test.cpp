@@ -127,8 +127,9 @@ TEST(SplitBirthDate, SplitsIntoDayMonthAndYearAsTheSheetWouldHoldThem) {
 TEST(SplitBirthDate, ChoosesAsWeighingEveryPairOfSpacesWould) {
     // Texts around the sheet's field lengths, made of pieces that days, months and years are
     // made of, so that splits that fit, list items and years of digits compete.
-    const std::vector<std::string> pieces{" ",  " ",  "  ", "1",   "12", "31", "32",
-                                          "x",  "67", "6",  "Jan", "Mar", "Dec", std::string(120, 'y')};
+    const std::vector<std::string> pieces{
+        " ", " ",  "  ", "1",   "12",  "31",  "32",
+        "x", "67", "6",  "Jan", "Mar", "Dec", std::string(120, 'y')};
     std::mt19937 random(22);
     for (int run = 0; run < 600; ++run) {
         const std::size_t length = random() % 560;

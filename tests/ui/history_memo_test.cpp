@@ -75,8 +75,8 @@ QString FittingStart(const QString& text, qsizetype budget) {
 // are line breaks there.
 QString AsHeld(QString text) {
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    for (const QChar lineEnd : {QChar(u'\r'), QChar(QChar::ParagraphSeparator),
-                                QChar(QChar::LineSeparator)})
+    for (const QChar lineEnd :
+         {QChar(u'\r'), QChar(QChar::ParagraphSeparator), QChar(QChar::LineSeparator)})
         text.replace(lineEnd, QLatin1Char('\n'));
     return text;
 }
@@ -178,8 +178,7 @@ TEST(HistoryMemo, LongTextsSetOrPastedAreCutAsCharacterByCharacter) {
             pastedReference.setTextCursor(referenceCursor);
             pastedReference.paste();
             EXPECT_EQ(pastedInto.toPlainText(), pastedReference.toPlainText());
-            EXPECT_EQ(pastedInto.textCursor().position(),
-                      pastedReference.textCursor().position());
+            EXPECT_EQ(pastedInto.textCursor().position(), pastedReference.textCursor().position());
         }
     }
 }

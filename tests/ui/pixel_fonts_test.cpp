@@ -73,7 +73,8 @@ TEST(InstalledStandIn, IsTheFamilyItselfOrTheFirstInstalledStandIn) {
         {"Verdana", {}, ""},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.family << " among " << c.installed.join(", ").toStdString());
+        SCOPED_TRACE(::testing::Message()
+                     << c.family << " among " << c.installed.join(", ").toStdString());
         EXPECT_EQ(InstalledStandIn(c.family, c.installed), QString::fromLatin1(c.expected));
     }
 }
