@@ -1,7 +1,7 @@
 #include "profile_value_split.h"
 
+#include <algorithm>
 #include <tuple>
-#include <vector>
 
 #include "sheet_field_limits.h"
 
@@ -44,34 +44,71 @@ std::optional<MilitaryIdSplit> SplitMilitaryId(std::string_view id) {
 }
 
 std::optional<BirthDateSplit> SplitBirthDate(std::string_view date) {
-    std::vector<std::size_t> spaces;
-    for (std::size_t i = 0; i < date.size(); ++i)
-        if (date[i] == ' ') spaces.push_back(i);
+    constexpr std::size_t npos = std::string_view::npos;
+    const std::size_t firstSpace = date.find(' ');
+    const std::size_t lastSpace = date.rfind(' ');
+    if (firstSpace == npos || firstSpace == lastSpace) return std::nullopt;
+
+    // A split is a pair of spaces: the one after the day and the one after the month. Of all
+    // pairs the likeliest is taken, the earliest among equals. Only a few pairs can be likelier
+    // than the first one, and only those are weighed, so a long text full of spaces stays quick:
+    //  - pairs that fit the sheet: the day ends within 255 bytes and the year is 2 at most, so
+    //    the second space is one of the last three bytes;
+    //  - a month from the list is 3 bytes without a space, so it lies between neighbouring
+    //    spaces;
+    //  - a year of digits holds no space, so it follows the last space;
+    //  - a day from the list ends at the first, second or third byte: at most two first spaces.
+    const bool lastPartIsYear = AllDigits(date.substr(lastSpace + 1));
+    const bool shortLastPart = date.size() - lastSpace - 1 <= kBirthYearLength;
 
     // Higher is likelier: fits the sheet, items of the lists, a year of digits (not empty).
     using Score = std::tuple<bool, int, bool>;
-    std::optional<BirthDateSplit> best;
-    Score bestScore{};
+    const auto score = [&](std::size_t daySpace, std::size_t monthSpace, bool dayIsItem) {
+        const std::size_t monthLength = monthSpace - daySpace - 1;
+        const bool fits = daySpace <= kListFieldLength && monthLength <= kListFieldLength &&
+                          date.size() - monthSpace - 1 <= kBirthYearLength;
+        const bool monthIsItem =
+            monthLength == 3 && IsMonthListItem(date.substr(daySpace + 1, monthLength));
+        return Score{fits, int{dayIsItem} + int{monthIsItem},
+                     monthSpace == lastSpace && lastPartIsYear};
+    };
+
+    const std::size_t secondSpace = date.find(' ', firstSpace + 1);
+    std::size_t bestDaySpace = firstSpace;
+    std::size_t bestMonthSpace = secondSpace;
+    Score bestScore = score(firstSpace, secondSpace, IsDayListItem(date.substr(0, firstSpace)));
     int fittingSplits = 0;
-    for (std::size_t a = 0; a < spaces.size(); ++a) {
-        for (std::size_t b = a + 1; b < spaces.size(); ++b) {
-            const std::string_view day = date.substr(0, spaces[a]);
-            const std::string_view month = date.substr(spaces[a] + 1, spaces[b] - spaces[a] - 1);
-            const std::string_view year = date.substr(spaces[b] + 1);
-            const bool fits = day.size() <= kListFieldLength && month.size() <= kListFieldLength &&
-                              year.size() <= kBirthYearLength;
-            const Score score{fits, int{IsDayListItem(day)} + int{IsMonthListItem(month)},
-                              AllDigits(year)};
-            if (fits) ++fittingSplits;
-            if (!best || score > bestScore) {
-                best = BirthDateSplit{std::string(day), std::string(month), std::string(year), fits,
-                                      false};
-                bestScore = score;
-            }
+    // Pairs are weighed in order, so a later pair only wins by being likelier.
+    const auto weigh = [&](std::size_t daySpace, std::size_t monthSpace, bool dayIsItem) {
+        const Score candidate = score(daySpace, monthSpace, dayIsItem);
+        if (std::get<0>(candidate)) ++fittingSplits;
+        if (candidate > bestScore) {
+            bestDaySpace = daySpace;
+            bestMonthSpace = monthSpace;
+            bestScore = candidate;
         }
+    };
+
+    std::size_t daySpace = firstSpace;
+    for (std::size_t next = secondSpace; daySpace != lastSpace; ++next) {
+        if (date[next] != ' ') continue;
+        const bool first = daySpace == firstSpace;
+        const bool dayIsItem = daySpace <= 2 && IsDayListItem(date.substr(0, daySpace));
+        const bool fitting = daySpace <= kListFieldLength && shortLastPart;
+        if (first || dayIsItem || fitting || next - daySpace == 4) weigh(daySpace, next, dayIsItem);
+        if (fitting) {
+            for (std::size_t later = std::max(next + 1, date.size() - 1 - kBirthYearLength);
+                 later < date.size(); ++later)
+                if (date[later] == ' ') weigh(daySpace, later, dayIsItem);
+        } else if ((first || dayIsItem) && next != lastSpace) {
+            weigh(daySpace, lastSpace, dayIsItem);
+        }
+        daySpace = next;
     }
-    if (best) best->ambiguous = fittingSplits > 1;
-    return best;
+    return BirthDateSplit{
+        std::string(date.substr(0, bestDaySpace)),
+        std::string(date.substr(bestDaySpace + 1, bestMonthSpace - bestDaySpace - 1)),
+        std::string(date.substr(bestMonthSpace + 1)), std::get<0>(bestScore), fittingSplits > 1};
 }
 
 }  // namespace corvantis

@@ -18,15 +18,23 @@ public:
 
     // The text with CR LF between lines, and after the last line only where Enter ended it.
     QString Text() const;
+    // Puts in a text with CR LF between lines, as Text() gives it, and says whether the memo
+    // holds all of it. Only the start that can stay is converted, so a long text costs little.
+    bool SetText(const QString& text);
+
+    // Hides QPlainTextEdit::setPlainText: a text far beyond the limit is shortened before the
+    // text box takes it in, since taking in many lines is slow; what stays is the same.
+    void setPlainText(const QString& text);
 
 protected:
+    // Pasting and dropping: likewise.
+    void insertFromMimeData(const QMimeData* source) override;
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    int Length() const;
     void CutToMaxLength();
 
     int m_maxLength;

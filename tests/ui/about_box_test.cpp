@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "pixel_fonts.h"
 #include "qt_test_printers.h"
 
 namespace corvantis {
@@ -28,7 +29,8 @@ TEST(AboutBox, IsAFixedSizeDialogFrameWithOnlyACloseButton) {
 
 TEST(AboutBox, UsesMsSansSerifAtElevenPixels) {
     AboutBox box;
-    EXPECT_EQ(box.font().family(), "MS Sans Serif");
+    // "MS Sans Serif", or the stand-in that takes its place where it is not installed.
+    EXPECT_EQ(box.font().family(), PixelFont("MS Sans Serif", 11).family());
     EXPECT_EQ(QFontInfo(box.font()).pixelSize(), 11);
     EXPECT_FALSE(box.font().bold());
 }

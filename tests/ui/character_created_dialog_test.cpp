@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "pixel_fonts.h"
 #include "qt_test_printers.h"
 
 #include "embedded_art.h"
@@ -40,7 +41,8 @@ TEST(CharacterCreatedDialog, IsAnOrdinaryResizableWindow) {
 
 TEST(CharacterCreatedDialog, UsesVerdanaAtThirteenPixelsInTheThemesTextColour) {
     CharacterCreatedDialog dialog;
-    EXPECT_EQ(dialog.font().family(), "Verdana");
+    // Verdana, or the stand-in that takes its place where it is not installed.
+    EXPECT_EQ(dialog.font().family(), PixelFont("Verdana", 13).family());
     EXPECT_EQ(QFontInfo(dialog.font()).pixelSize(), 13);
     EXPECT_FALSE(dialog.font().bold());
     // Black on the usual light theme, but never forced: a dark theme keeps its light text.
@@ -108,7 +110,7 @@ TEST(CharacterCreatedDialog, LabelsShowTheGameInstructionsInReadingOrder) {
         EXPECT_EQ(label->wordWrap(), row.wordWrap);
         EXPECT_EQ(QFontInfo(label->font()).pixelSize(), row.pixelHeight);
         EXPECT_EQ(label->font().bold(), row.bold);
-        EXPECT_EQ(label->font().family(), "Verdana");
+        EXPECT_EQ(label->font().family(), PixelFont("Verdana", 13).family());
         // The whole text shows, and no label runs into the next one or past the window's edge.
         if (row.wordWrap) {
             EXPECT_GE(label->height(), label->heightForWidth(label->width()));
