@@ -30,6 +30,7 @@
 #include "radio_group_keys.h"
 #include "replace_question.h"
 #include "sheet_controls.h"
+#include "sheet_placement.h"
 #include "sheet_text_encoding.h"
 #include "sheet_widgets.h"
 #include "skill_scroll_bar.h"
@@ -209,9 +210,9 @@ void CharacterSheetWindow::PlaceOnScreen() {
     // Before the first showing the frame is not known yet; then the usual frame is assumed.
     const QSize outer =
         frameGeometry().size() != size() ? frameGeometry().size() : OuterSizeEstimate();
-    const int left = area.left() + qMax(0, (area.width() - outer.width()) / 2);
-    const int top = area.top() + qMax(0, (area.height() - outer.height()) / 2);
-    move(left, top);
+    const ScreenPoint place = CentredSheetPlace(
+        {area.left(), area.top(), area.width(), area.height()}, outer.width(), outer.height());
+    move(place.left, place.top);
 }
 
 void CharacterSheetWindow::SetDialogs(QDialog* aboutBox, QDialog* confirmation) {
