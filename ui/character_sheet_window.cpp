@@ -1,5 +1,7 @@
 #include "character_sheet_window.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -12,7 +14,6 @@
 #include <QScreen>
 
 #include "accessible_names.h"
-#include "program_identity.h"
 #include "create_character_report.h"
 #include "enter_key_presses_button.h"
 #include "exception_display.h"
@@ -20,104 +21,32 @@
 #include "history_memo.h"
 #include "horizontal_up_down.h"
 #include "last_name_check.h"
+#include "main_menu.h"
 #include "menu_bar_keyboard.h"
 #include "path_text.h"
 #include "pixel_fonts.h"
 #include "program_icon.h"
+#include "program_identity.h"
 #include "radio_group_keys.h"
 #include "replace_question.h"
-#include "sheet_encoding.h"
+#include "sheet_controls.h"
+#include "sheet_placement.h"
+#include "sheet_text_encoding.h"
+#include "sheet_widgets.h"
 #include "skill_scroll_bar.h"
 
 namespace corvantis {
 
 namespace {
 
-// The sheet is set in Verdana throughout, at these character heights in pixels.
-constexpr int kWindowFont = 13;
-constexpr int kHeadingFont = 15;
-constexpr int kButtonFont = 16;
-
-QFont SheetFont(int pixelHeight, bool bold = false) {
-    return PixelFont(QStringLiteral("Verdana"), pixelHeight, bold);
-}
-
-// The sheet's client area below the menu bar. With the platform frame the game's players know
-// (4-pixel sizing border, 19-pixel title bar) the whole window measures 641 x 528.
-constexpr QSize kSheetSize(633, 481);
-constexpr QSize kOuterSizeEstimate(641, 528);
-
-constexpr int kFirstSkillTop = 32;
-constexpr int kSkillRowSpacing = 24;
-constexpr int kHistoryMaxLength = 500;
-constexpr int kComboTextMaxLength = 255;
-constexpr int kComboVisibleItems = 8;
-constexpr int kUpDownMin = -500;
-constexpr int kUpDownMax = 500;
-
-const QStringList kNationalities{"American", "Australian", "Austrian",     "Brazilian", "British",
-                                 "Canadian", "Colombian",  "Egyptian",     "French",    "German",
-                                 "Greek",    "Israeli",    "Italian",      "Norwegian", "Other",
-                                 "Polish",   "Russian",    "South Korean", "Spanish",   "Swedish"};
-const QStringList kMonths{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-const QStringList kSpecialties{"Assault", "Demolitions", "Electronics", "Recon", "Sniper"};
-
-QStringList DayNumbers() {
-    QStringList days;
-    for (int day = 1; day <= 31; ++day) days << QString::number(day);
-    return days;
+QSize OuterSizeEstimate() {
+    return {kSheetWindow.outerWidth, kSheetWindow.outerHeight};
 }
 
 // Labels size themselves to their text, growing to the right from where they stand.
 void SetLabelText(QLabel* label, const QString& text) {
     label->setText(text);
     label->adjustSize();
-}
-
-QLabel* AddLabel(QWidget* sheet, const char* name, const QString& text, QPoint position,
-                 int fontHeight, bool bold = false) {
-    auto* label = new QLabel(sheet);
-    label->setObjectName(name);
-    label->setFont(SheetFont(fontHeight, bold));
-    label->move(position);
-    SetLabelText(label, text);
-    return label;
-}
-
-QLineEdit* AddEdit(QWidget* sheet, const char* name, const QRect& geometry,
-                   const QString& text = {}, int maxLength = 0) {
-    auto* edit = new QLineEdit(text, sheet);
-    edit->setObjectName(name);
-    edit->setGeometry(geometry);
-    if (maxLength > 0) edit->setMaxLength(maxLength);
-    return edit;
-}
-
-// An editable drop-down list whose text is exactly what the player picked or typed: typing
-// completes nothing, and Enter adds no item.
-QComboBox* AddComboBox(QWidget* sheet, const char* name, const QRect& geometry,
-                       const QStringList& items) {
-    auto* combo = new QComboBox(sheet);
-    combo->setObjectName(name);
-    combo->setEditable(true);
-    combo->setInsertPolicy(QComboBox::NoInsert);
-    combo->setCompleter(nullptr);
-    combo->setMaxVisibleItems(kComboVisibleItems);
-    combo->lineEdit()->setMaxLength(kComboTextMaxLength);
-    combo->addItems(items);
-    combo->setCurrentIndex(-1);
-    combo->setGeometry(geometry);
-    return combo;
-}
-
-QRadioButton* AddRadioButton(QWidget* sheet, const char* name, const QString& text,
-                             const QRect& geometry) {
-    auto* button = new QRadioButton(text, sheet);
-    button->setObjectName(name);
-    button->setFont(SheetFont(kHeadingFont));
-    button->setGeometry(geometry);
-    return button;
 }
 
 }  // namespace
@@ -127,8 +56,10 @@ CharacterSheetWindow::CharacterSheetWindow(QWidget* parent)
       m_createFiles([](const SheetValues& sheet, const std::filesystem::path& gameFolder) {
           return CreateCharacterFiles(sheet, gameFolder);
       }) {
-    setObjectName("Form1");
-    setWindowTitle("Corvantis Character Creator");
+    setObjectName(QString::fromUtf8(kSheetWindow.objectName.data(),
+                                    static_cast<qsizetype>(kSheetWindow.objectName.size())));
+    setWindowTitle(QString::fromUtf8(kSheetWindow.caption.data(),
+                                     static_cast<qsizetype>(kSheetWindow.caption.size())));
     setWindowIcon(ProgramIcon());
 
     BuildMenu();
@@ -137,13 +68,16 @@ CharacterSheetWindow::CharacterSheetWindow(QWidget* parent)
     // Controls stand at fixed places on a plain sheet; enlarging the window only adds space.
     auto* sheet = new QWidget(this);
     sheet->setObjectName("sheet");
-    sheet->setFont(SheetFont(kWindowFont));
+    const ControlFont& font = kSheetWindow.font;
+    sheet->setFont(
+        PixelFont(QString::fromUtf8(font.family.data(), static_cast<qsizetype>(font.family.size())),
+                  font.pixelHeight, font.bold));
     setCentralWidget(sheet);
     BuildControls(sheet);
     SetTabOrder();
     NameSheetControls(sheet);
     PressFocusedButtonOnEnter(this);
-    resize(kSheetSize.width(), kSheetSize.height() + menuBar()->sizeHint().height());
+    resize(kSheetWindow.clientWidth, kSheetWindow.clientHeight + menuBar()->sizeHint().height());
 
     // The starting state: portrait 0, every value label at its bar, the remaining points.
     ShowPortrait();
@@ -154,41 +88,76 @@ CharacterSheetWindow::CharacterSheetWindow(QWidget* parent)
 
 void CharacterSheetWindow::BuildMenu() {
     QMenuBar* bar = menuBar();
-    bar->setObjectName("MainMenu1");
-    QMenu* file = bar->addMenu("&File");
-    file->setObjectName("File1");
-    QAction* open = file->addAction("&Open Operative...");
-    open->setObjectName("OpenOperative");
-    connect(open, &QAction::triggered, this, &CharacterSheetWindow::OpenOperative);
-    file->setToolTipsVisible(true);  // the game folder's tip
-    m_gameFolderItem = file->addAction("&Game Folder...");
-    m_gameFolderItem->setObjectName("GameFolder1");
-    connect(m_gameFolderItem, &QAction::triggered, this, &CharacterSheetWindow::ChooseGameFolder);
-    file->addSeparator();
-    QAction* exit = file->addAction("E&xit");
-    exit->setObjectName("Exit1");
-    connect(exit, &QAction::triggered, this, &CharacterSheetWindow::ExitProgram);
-    QMenu* help = bar->addMenu("&Help");
-    help->setObjectName("Help1");
-    QAction* about = help->addAction("&About...");
-    about->setObjectName("About1");
-    connect(about, &QAction::triggered, this, &CharacterSheetWindow::ShowAboutBox);
+    bar->setObjectName(
+        QString::fromUtf8(kMainMenuName.data(), static_cast<qsizetype>(kMainMenuName.size())));
+    QMenu* menu = nullptr;
+    for (const MenuEntry& entry : kMainMenu) {
+        const QString caption =
+            QString::fromUtf8(entry.caption.data(), static_cast<qsizetype>(entry.caption.size()));
+        const QString name = QString::fromUtf8(entry.objectName.data(),
+                                               static_cast<qsizetype>(entry.objectName.size()));
+        if (entry.level == 0) {
+            menu = bar->addMenu(caption);
+            menu->setObjectName(name);
+            continue;
+        }
+        if (menu == nullptr) continue;
+        if (entry.separator) {
+            menu->addSeparator();
+            continue;
+        }
+        QAction* item = menu->addAction(caption);
+        item->setObjectName(name);
+        switch (entry.command) {
+            case MenuCommand::OpenOperative:
+                connect(item, &QAction::triggered, this, &CharacterSheetWindow::OpenOperative);
+                break;
+            case MenuCommand::ChooseGameFolder:
+                menu->setToolTipsVisible(true);  // the game folder's tip
+                m_gameFolderItem = item;
+                connect(item, &QAction::triggered, this, &CharacterSheetWindow::ChooseGameFolder);
+                break;
+            case MenuCommand::Exit:
+                connect(item, &QAction::triggered, this, &CharacterSheetWindow::ExitProgram);
+                break;
+            case MenuCommand::About:
+                connect(item, &QAction::triggered, this, &CharacterSheetWindow::ShowAboutBox);
+                break;
+            case MenuCommand::None:
+                break;
+        }
+    }
     EnableMenuBarKeyboard(bar);
 }
 
+QWidget* CharacterSheetWindow::Control(std::string_view objectName) const {
+    const std::vector<SheetControl>& table = SheetControls();
+    for (std::size_t i = 0; i < table.size() && i < m_controls.size(); ++i)
+        if (table[i].objectName == objectName) return m_controls[i];
+    return nullptr;
+}
+
 void CharacterSheetWindow::BuildControls(QWidget* sheet) {
-    AddLabel(sheet, "Label1", "Name (first, last)", {16, 8}, kHeadingFont);
-    m_firstName = AddEdit(sheet, "fname", {16, 32, 73, 24});
-    // The last name is part of the file names, which leave room for this many bytes; in
-    // Windows-1252 each character the files can hold is one byte.
-    m_lastName = AddEdit(sheet, "lname", {96, 32, 105, 24}, {}, int{kMaxLastNameBytes});
+    const std::vector<SheetControl>& table = SheetControls();
+    m_controls.reserve(table.size());
+    for (const SheetControl& control : table)
+        m_controls.push_back(CreateSheetWidget(control, sheet));
 
-    AddLabel(sheet, "Label3", "Nationality", {16, 64}, kHeadingFont);
-    m_nationality = AddComboBox(sheet, "ComboBox1", {16, 88, 153, 24}, kNationalities);
+    m_firstName = qobject_cast<QLineEdit*>(Control("fname"));
+    m_lastName = qobject_cast<QLineEdit*>(Control("lname"));
+    m_male = qobject_cast<QRadioButton*>(Control(kMaleButton));
+    m_female = qobject_cast<QRadioButton*>(Control(kFemaleButton));
+    m_image = qobject_cast<QLabel*>(Control(kPortraitImage));
+    m_upDown = qobject_cast<HorizontalUpDown*>(Control(kPortraitUpDown));
+    m_remainingCaption = qobject_cast<QLabel*>(Control(kRemainingPointsCaption));
+    m_remaining = qobject_cast<QLabel*>(Control(kRemainingPointsLabel));
+    m_create = qobject_cast<QPushButton*>(Control(kCreateButton));
+    for (int skill = 0; skill < kSkillCount; ++skill) {
+        SkillRow& row = m_skills[static_cast<std::size_t>(skill)];
+        row.value = qobject_cast<QLabel*>(Control(SkillValueLabelName(skill)));
+        row.bar = qobject_cast<SkillScrollBar*>(Control(SkillBarName(skill)));
+    }
 
-    m_male = AddRadioButton(sheet, "RadioButton1", "Male", {16, 128, 57, 17});
-    m_female = AddRadioButton(sheet, "RadioButton2", "Female", {104, 128, 81, 17});
-    m_male->setChecked(true);
     // Only the selected button of the pair is reached by Tab.
     auto followSelection = [this] {
         m_male->setFocusPolicy(m_male->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
@@ -198,92 +167,31 @@ void CharacterSheetWindow::BuildControls(QWidget* sheet) {
     connect(m_male, &QRadioButton::toggled, this, followSelection);
     InstallRadioGroupKeys({m_male, m_female});
 
-    AddLabel(sheet, "Label35", "Military ID", {16, 160}, kHeadingFont);
-    m_idFirst = AddEdit(sheet, "mid1", {16, 184, 65, 24}, "RCT0000", 7);
-    m_idFirst->setFocusPolicy(Qt::ClickFocus);  // clicked into, never reached by Tab
-    AddLabel(sheet, "Label36", "_", {88, 184}, kWindowFont, true);
-    m_idSecond = AddEdit(sheet, "mid2", {104, 184, 49, 24}, "A0000", 5);
-
-    AddLabel(sheet, "Label28", "Portrait", {224, 8}, kHeadingFont);
-    m_image = new QLabel(sheet);
-    m_image->setObjectName("Image1");
-    m_image->setGeometry(224, 32, 97, 145);
-    m_image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_image->setScaledContents(false);
-    m_upDown = new HorizontalUpDown(kUpDownMin, kUpDownMax, 0, sheet);
-    m_upDown->setObjectName("UpDown1");
-    m_upDown->setGeometry(224, 184, 97, 25);
     connect(m_upDown, &HorizontalUpDown::Clicked, this, &CharacterSheetWindow::StepPortrait);
-
-    AddLabel(sheet, "Label32", "Hair", {16, 224}, kHeadingFont);
-    m_hair = AddEdit(sheet, "hair", {16, 248, 65, 24});
-    AddLabel(sheet, "Label31", "Eyes", {112, 224}, kHeadingFont);
-    m_eyes = AddEdit(sheet, "eyes", {112, 248, 65, 24});
-    AddLabel(sheet, "Label30", "Specialty", {216, 224}, kHeadingFont);
-    m_specialty = AddComboBox(sheet, "ComboBox4", {216, 248, 105, 24}, kSpecialties);
-
-    AddLabel(sheet, "Label2", "Character History", {16, 288}, kHeadingFont);
-    m_history = new HistoryMemo(kHistoryMaxLength, sheet);
-    m_history->setObjectName("history");
-    m_history->setFont(SheetFont(kWindowFont));
-    m_history->setGeometry(16, 312, 305, 153);
-
-    AddLabel(sheet, "Label4", "Skills", {392, 8}, kHeadingFont);
-    BuildSkillRows(sheet);
-    m_remainingCaption =
-        AddLabel(sheet, "Label5", "Skill Points Remaining:", {392, 280}, kWindowFont);
-    m_remaining = AddLabel(sheet, "spr", {}, {552, 280}, kWindowFont);
-
-    AddLabel(sheet, "Label33", "Height (ft)", {360, 312}, kHeadingFont);
-    m_height = AddEdit(sheet, "height", {360, 336, 49, 24}, {}, 3);
-    AddLabel(sheet, "Label34", "Weight (lbs)", {448, 312}, kHeadingFont);
-    m_weight = AddEdit(sheet, "weight", {448, 336, 49, 24}, {}, 3);
-
-    AddLabel(sheet, "Label27", "Date of Birth", {360, 368}, kHeadingFont);
-    m_month = AddComboBox(sheet, "ComboBox2", {360, 392, 65, 24}, kMonths);
-    m_day = AddComboBox(sheet, "ComboBox3", {448, 392, 49, 24}, DayNumbers());
-    QLabel* century = AddLabel(sheet, "Label29", "19", {512, 393}, kWindowFont);
-    century->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    century->resize(qMax(16, century->width()), century->height());
-    m_year = AddEdit(sheet, "year", {536, 392, 33, 24}, {}, 2);
-
-    m_create = new QPushButton("Create Character", sheet);
-    m_create->setObjectName("Button1");
-    m_create->setFont(SheetFont(kButtonFont));
-    m_create->setGeometry(360, 432, 257, 33);
+    ConnectSkillRows();
     connect(m_create, &QPushButton::clicked, this, &CharacterSheetWindow::CreateCharacter);
 }
 
-void CharacterSheetWindow::BuildSkillRows(QWidget* sheet) {
+void CharacterSheetWindow::ConnectSkillRows() {
     for (int skill = 0; skill < kSkillCount; ++skill) {
-        const SkillInfo& info = kSkillList[static_cast<std::size_t>(skill)];
-        const QString name = QString::fromLatin1(info.name.data(), info.name.size());
-        const int top = kFirstSkillTop + skill * kSkillRowSpacing;
-        SkillRow& row = m_skills[static_cast<std::size_t>(skill)];
-
-        const QByteArray valueName = ("Label_" + name).toLatin1();
-        row.value = AddLabel(sheet, valueName.constData(), {}, {360, top}, kWindowFont);
-        row.bar = new SkillScrollBar(sheet);
-        row.bar->setObjectName(name);
-        row.bar->setGeometry(392, top, 121, 16);
-        const QByteArray captionName = QByteArray("Label") + QByteArray::number(7 + skill);
-        AddLabel(sheet, captionName.constData(),
-                 QString::fromLatin1(info.caption.data(), info.caption.size()), {528, top},
-                 kWindowFont);
         // Each bar has a handler of its own, so a nested change (the handler moving its own
         // bar back) reaches only that skill.
-        connect(row.bar, &QScrollBar::valueChanged, this,
+        connect(m_skills[static_cast<std::size_t>(skill)].bar, &QScrollBar::valueChanged, this,
                 [this, skill] { SkillBarChanged(skill); });
     }
 }
 
 void CharacterSheetWindow::SetTabOrder() {
-    // The Female button closes the chain: it is the pair's stop only while it is selected.
-    std::vector<QWidget*> order{m_firstName, m_lastName, m_nationality, m_male,      m_idFirst,
-                                m_idSecond,  m_hair,     m_eyes,        m_specialty, m_history};
-    for (const SkillRow& row : m_skills) order.push_back(row.bar);
-    order.insert(order.end(), {m_height, m_weight, m_month, m_day, m_year, m_create, m_female});
-    for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+    // The controls that take the focus, by their tab places; the Female button closes the chain.
+    const std::vector<SheetControl>& table = SheetControls();
+    std::vector<std::pair<int, QWidget*>> places;
+    for (std::size_t i = 0; i < table.size() && i < m_controls.size(); ++i)
+        if (table[i].tabPlace >= 0 && m_controls[i]->focusPolicy() != Qt::NoFocus)
+            places.emplace_back(table[i].tabPlace, m_controls[i]);
+    std::sort(places.begin(), places.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 1; i < places.size(); ++i)
+        setTabOrder(places[i - 1].second, places[i].second);
 }
 
 void CharacterSheetWindow::showEvent(QShowEvent* event) {
@@ -301,10 +209,10 @@ void CharacterSheetWindow::PlaceOnScreen() {
     const QRect area = shownOn->geometry();
     // Before the first showing the frame is not known yet; then the usual frame is assumed.
     const QSize outer =
-        frameGeometry().size() != size() ? frameGeometry().size() : kOuterSizeEstimate;
-    const int left = area.left() + qMax(0, (area.width() - outer.width()) / 2);
-    const int top = area.top() + qMax(0, (area.height() - outer.height()) / 2);
-    move(left, top);
+        frameGeometry().size() != size() ? frameGeometry().size() : OuterSizeEstimate();
+    const ScreenPoint place = CentredSheetPlace(
+        {area.left(), area.top(), area.width(), area.height()}, outer.width(), outer.height());
+    move(place.left, place.top);
 }
 
 void CharacterSheetWindow::SetDialogs(QDialog* aboutBox, QDialog* confirmation) {
@@ -318,7 +226,7 @@ void CharacterSheetWindow::SetCreateFiles(CreateFilesFunction createFiles) {
 
 void CharacterSheetWindow::SetGameFolder(const std::filesystem::path& folder) {
     m_gameFolder = folder;
-    const QString tip = QStringLiteral("The game folder: %1").arg(PathText(folder));
+    const QString tip = FromLayer(GameFolderTip(ToLayer(PathText(folder))));
     m_gameFolderItem->setToolTip(tip);
     m_gameFolderItem->setStatusTip(tip);
 }
@@ -397,41 +305,14 @@ void CharacterSheetWindow::CreateCharacter() {
 
 std::optional<SheetValues> CharacterSheetWindow::ReadSheetValues() {
     SheetValues values;
-    std::optional<UnencodableCharacter> problem;
-    const struct {
-        const char* fieldName;
-        QString text;
-        std::string* target;
-    } texts[] = {
-        {"First name", m_firstName->text(), &values.firstName},
-        {"Last name", m_lastName->text(), &values.lastName},
-        {"Nationality", m_nationality->currentText(), &values.nationality},
-        {"Character history", m_history->Text(), &values.history},
-        {"Military ID (first part)", m_idFirst->text(), &values.idFirst},
-        {"Military ID (second part)", m_idSecond->text(), &values.idSecond},
-        {"Specialty", m_specialty->currentText(), &values.specialty},
-        {"Day of birth", m_day->currentText(), &values.birthDay},
-        {"Month of birth", m_month->currentText(), &values.birthMonth},
-        {"Year of birth", m_year->text(), &values.birthYear},
-        {"Hair", m_hair->text(), &values.hair},
-        {"Eyes", m_eyes->text(), &values.eyes},
-        {"Height", m_height->text(), &values.height},
-        {"Weight", m_weight->text(), &values.weight},
-    };
-    for (const auto& field : texts) {
-        std::optional<std::string> bytes =
-            EncodeSheetText(QString::fromLatin1(field.fieldName), field.text, problem);
-        if (!bytes) {
-            ShowWarning(UnencodableCharacterMessage(*problem));
-            return std::nullopt;
-        }
-        *field.target = std::move(*bytes);
-    }
     for (std::size_t skill = 0; skill < m_skills.size(); ++skill)
         values.skills[skill] = m_skills[skill].value->text().toStdString();  // digits only
     values.female = m_female->isChecked();
     values.picIndex = picIndex();
-    return values;
+    const EncodedSheet encoded = EncodeSheetFields(
+        [this](std::string_view objectName) { return FieldText(Control(objectName)); }, values);
+    if (!encoded.values) ShowWarning(FromLayer(encoded.refusal));
+    return encoded.values;
 }
 
 void CharacterSheetWindow::ShowWarning(const QString& text) {

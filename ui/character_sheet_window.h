@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string_view>
+#include <vector>
 
 #include "create_character.h"
 #include "game_folder.h"
@@ -26,7 +28,6 @@ class QPushButton;
 
 namespace corvantis {
 
-class HistoryMemo;
 class HorizontalUpDown;
 class SkillScrollBar;
 
@@ -87,16 +88,16 @@ private:
 
     void BuildMenu();
     void BuildControls(QWidget* sheet);
-    void BuildSkillRows(QWidget* sheet);
+    void ConnectSkillRows();
     void SetTabOrder();
+    // The widget made from the control table's row of that object name.
+    QWidget* Control(std::string_view objectName) const;
     void PlaceOnScreen();
     // Runs at every change of a skill bar's position, nested too when it moves its own bar back.
     void SkillBarChanged(int skill);
     void ShowPortrait();
     std::optional<SheetValues> ReadSheetValues();
     void ShowWarning(const QString& text);
-    void StepPortraitTo(int target);
-    QStringList FillSkills(const SheetValues& values);
 
     SkillBudget m_budget;
     PortraitSelection m_portrait;
@@ -111,27 +112,18 @@ private:
     QDialog* m_aboutBox = nullptr;
     QDialog* m_confirmation = nullptr;
 
+    // One widget per row of the sheet's control table, in the table's order.
+    std::vector<QWidget*> m_controls;
+    // The controls the window's handlers use.
     QLineEdit* m_firstName = nullptr;
     QLineEdit* m_lastName = nullptr;
-    QComboBox* m_nationality = nullptr;
     QRadioButton* m_male = nullptr;
     QRadioButton* m_female = nullptr;
-    QLineEdit* m_idFirst = nullptr;
-    QLineEdit* m_idSecond = nullptr;
     QLabel* m_image = nullptr;
     HorizontalUpDown* m_upDown = nullptr;
-    QLineEdit* m_hair = nullptr;
-    QLineEdit* m_eyes = nullptr;
-    QComboBox* m_specialty = nullptr;
-    HistoryMemo* m_history = nullptr;
     std::array<SkillRow, kSkillCount> m_skills{};
     QLabel* m_remainingCaption = nullptr;
     QLabel* m_remaining = nullptr;
-    QLineEdit* m_height = nullptr;
-    QLineEdit* m_weight = nullptr;
-    QComboBox* m_month = nullptr;
-    QComboBox* m_day = nullptr;
-    QLineEdit* m_year = nullptr;
     QPushButton* m_create = nullptr;
 };
 

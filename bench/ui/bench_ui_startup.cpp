@@ -1,10 +1,12 @@
-// Start-up of the program against three Qt anchors, on an X display (Xvfb): an empty main window,
+// Start-up of the program against four Qt anchors, on an X display (Xvfb): an empty main window,
 // a main window with a menu bar and a line of text, and a plain window holding the sheet's kinds
-// and numbers of widgets. For each launch it takes the time until the main window is mapped, the
-// time until something is first drawn into it (the X DAMAGE extension reports that), and the
-// peak memory (maximum resident set size). The four are launched in turn, the order rotating from
-// round to round, so that all see the same machine load; the report gives medians and the
-// program's ratios to each anchor.
+// and numbers of widgets, with Qt's default font and with the sheet's fonts. For each launch it
+// takes the time until the main window is mapped, the time until something is first drawn into it
+// (the X DAMAGE extension reports that), the CPU time used until it is ended, and the peak memory
+// (maximum resident set size). The five are launched in turn, the order rotating from round to
+// round, so that all see the same machine load; the report gives medians and the program's ratios
+// to each anchor. The target is the naive window with the sheet's fonts: the same widgets and
+// fonts written the plain way.
 #include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -40,6 +42,7 @@ constexpr auto kTimeout = std::chrono::seconds(20);
 struct Sample {
     double msToMapped = 0;
     double msToPainted = 0;
+    double cpuMs = 0;  // user and system, from launch until it was ended
     double peakMb = 0;
 };
 
@@ -160,8 +163,9 @@ std::optional<Sample> Measure(const Display& display, const std::string& program
     wait4(child, &status, 0, &usage);
     if (!shown) return std::nullopt;
     using Ms = std::chrono::duration<double, std::milli>;
+    const auto cpuMs = [](const timeval& t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
     return Sample{Ms(*watch.mapped - start).count(), Ms(*watch.painted - start).count(),
-                  usage.ru_maxrss / 1024.0};
+                  cpuMs(usage.ru_utime) + cpuMs(usage.ru_stime), usage.ru_maxrss / 1024.0};
 }
 
 double Median(std::vector<double> values) {
@@ -196,12 +200,15 @@ int main() {
     const char* workDir = mkdtemp(workTemplate);
     if (workDir == nullptr) return 1;
 
-    std::array<Contender, 4> contenders{{
+    std::array<Contender, 5> contenders{{
         {"empty main window", BENCH_BARE_WINDOW, {}},
         {"menu bar and text", BENCH_MENU_WINDOW, {}},
         {"naive same widgets", BENCH_NAIVE_SHEET, {}},
+        {"naive, sheet fonts", BENCH_NAIVE_SHEET_FONTS, {}},
         {"program", BENCH_PROGRAM, {}},
     }};
+    const Contender& program = contenders[4];
+    const Contender& target = contenders[3];
     const int rounds = Rounds();
     // Round 0 warms the file cache and the font cache and is not counted.
     for (int round = 0; round <= rounds; ++round) {
@@ -225,9 +232,9 @@ int main() {
     } measures[] = {
         {"launch to window mapped", "ms", &Sample::msToMapped},
         {"launch to first paint", "ms", &Sample::msToPainted},
+        {"CPU time (user + system)", "ms", &Sample::cpuMs},
         {"peak memory (max RSS)", "MB", &Sample::peakMb},
     };
-    const Contender& program = contenders[3];
     std::printf("Start-up under X, median of %d runs each, launched in turn:\n", rounds);
     bool overTarget = false;
     for (const auto& measure : measures) {
@@ -239,10 +246,12 @@ int main() {
             if (&contender != &program) std::printf("   program / this %.2f", ours / median);
             std::printf("\n");
         }
-        const double toNaive = ours / Median(contenders[2].Values(measure.field));
-        if (toNaive > 1.0) overTarget = true;
-        std::printf("  target: program at or below the naive same-widgets window (1.00): %s\n",
-                    toNaive <= 1.0 ? "met" : "OVER TARGET");
+        const double toTarget = ours / Median(target.Values(measure.field));
+        if (toTarget > 1.0) overTarget = true;
+        std::printf(
+            "  target: program at or below the naive window with the sheet's fonts "
+            "(1.00): %s\n",
+            toTarget <= 1.0 ? "met" : "OVER TARGET");
     }
     xcb_disconnect(display->connection);
     (void)overTarget;

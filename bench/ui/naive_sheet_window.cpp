@@ -11,11 +11,25 @@
 #include <QScrollBar>
 #include <QToolButton>
 
+#include <string_view>
+
 // An anchor for the start-up benchmark: the character sheet's kinds and numbers of widgets, laid
-// out at the same places, written the plain way with Qt's defaults (no fonts of its own, no
-// keyboard or accessibility work, a blank picture instead of a portrait). What the sheet's window
-// does beyond this is its own cost.
+// out at the same places, written the plain way with Qt's defaults (no keyboard or accessibility
+// work, a blank picture instead of a portrait). Built twice: with Qt's default font, and with
+// BENCH_SHEET_FONTS the sheet's fonts (Verdana at the sheet's pixel heights and weights, set the
+// plain way). What the sheet's window does beyond this is its own cost.
 namespace {
+
+// The sheet's font on `widget`, in the build that has them.
+void SheetFont([[maybe_unused]] QWidget* widget, [[maybe_unused]] int pixelHeight,
+               [[maybe_unused]] bool bold = false) {
+#ifdef BENCH_SHEET_FONTS
+    QFont font(QStringLiteral("Verdana"));
+    font.setPixelSize(pixelHeight);
+    font.setBold(bold);
+    widget->setFont(font);
+#endif
+}
 
 QComboBox* Combo(QWidget* parent, const QRect& geometry, const QStringList& items) {
     auto* combo = new QComboBox(parent);
@@ -36,30 +50,33 @@ int main(int argc, char** argv) {
     window.menuBar()->addMenu("&Help")->addAction("&About...");
     auto* sheet = new QWidget;
     window.setCentralWidget(sheet);
+    SheetFont(sheet, 13);
 
     const struct {
         const char* text;
         QPoint at;
+        int pixelHeight;
     } labels[] = {
-        {"Name (first, last)", {16, 8}},
-        {"Nationality", {16, 64}},
-        {"Military ID", {16, 160}},
-        {"_", {88, 184}},
-        {"Portrait", {224, 8}},
-        {"Hair", {16, 224}},
-        {"Eyes", {112, 224}},
-        {"Specialty", {216, 224}},
-        {"Character History", {16, 288}},
-        {"Skills", {392, 8}},
-        {"Skill Points Remaining:", {392, 280}},
-        {"340", {552, 280}},
-        {"Height (ft)", {360, 312}},
-        {"Weight (lbs)", {448, 312}},
-        {"Date of Birth", {360, 368}},
-        {"19", {512, 393}},
+        {"Name (first, last)", {16, 8}, 15},
+        {"Nationality", {16, 64}, 15},
+        {"Military ID", {16, 160}, 15},
+        {"_", {88, 184}, 13},
+        {"Portrait", {224, 8}, 15},
+        {"Hair", {16, 224}, 15},
+        {"Eyes", {112, 224}, 15},
+        {"Specialty", {216, 224}, 15},
+        {"Character History", {16, 288}, 15},
+        {"Skills", {392, 8}, 15},
+        {"Skill Points Remaining:", {392, 280}, 13},
+        {"340", {552, 280}, 13},
+        {"Height (ft)", {360, 312}, 15},
+        {"Weight (lbs)", {448, 312}, 15},
+        {"Date of Birth", {360, 368}, 15},
+        {"19", {512, 393}, 13},
     };
     for (const auto& label : labels) {
         auto* widget = new QLabel(label.text, sheet);
+        SheetFont(widget, label.pixelHeight, label.text == std::string_view("_"));
         widget->move(label.at);
     }
     const QRect edits[] = {{16, 32, 73, 24},   {96, 32, 105, 24},  {16, 184, 65, 24},
@@ -79,9 +96,12 @@ int main(int argc, char** argv) {
     Combo(sheet, {448, 392, 49, 24}, days);
 
     auto* male = new QRadioButton("Male", sheet);
+    SheetFont(male, 15);
     male->setGeometry(16, 128, 57, 17);
     male->setChecked(true);
-    (new QRadioButton("Female", sheet))->setGeometry(104, 128, 81, 17);
+    auto* female = new QRadioButton("Female", sheet);
+    SheetFont(female, 15);
+    female->setGeometry(104, 128, 81, 17);
 
     auto* picture = new QLabel(sheet);
     picture->setGeometry(224, 32, 97, 145);
@@ -95,21 +115,29 @@ int main(int argc, char** argv) {
     next->setArrowType(Qt::RightArrow);
     next->setGeometry(272, 184, 49, 25);
 
-    (new QPlainTextEdit(sheet))->setGeometry(16, 312, 305, 153);
+    auto* history = new QPlainTextEdit(sheet);
+    SheetFont(history, 13);
+    history->setGeometry(16, 312, 305, 153);
 
     const char* const skills[] = {"Aggression", "Leadership",  "Self-Control", "Stamina",
                                   "Sniper",     "Demolitions", "Electronics",  "Assault",
                                   "Grenades",   "Stealth"};
     for (int row = 0; row < 10; ++row) {
         const int top = 32 + row * 24;
-        (new QLabel("50", sheet))->move(360, top);
+        auto* value = new QLabel("50", sheet);
+        SheetFont(value, 13);
+        value->move(360, top);
         auto* bar = new QScrollBar(Qt::Horizontal, sheet);
         bar->setRange(10, 100);
         bar->setValue(50);
         bar->setGeometry(392, top, 121, 16);
-        (new QLabel(skills[row], sheet))->move(528, top);
+        auto* caption = new QLabel(skills[row], sheet);
+        SheetFont(caption, 13);
+        caption->move(528, top);
     }
-    (new QPushButton("Create Character", sheet))->setGeometry(360, 432, 257, 33);
+    auto* create = new QPushButton("Create Character", sheet);
+    SheetFont(create, 16);
+    create->setGeometry(360, 432, 257, 33);
 
     window.setWindowTitle("Corvantis Character Creator");
     window.resize(633, 481 + window.menuBar()->sizeHint().height());

@@ -189,6 +189,26 @@ TEST_F(OpenOperative, TextsTheFieldsCannotHoldAreNamed) {
     EXPECT_EQ(Find<QLineEdit>("height")->text(), "5.7");
 }
 
+TEST_F(OpenOperative, TheHistoryIsWhatTheMemoHolds) {
+    const struct {
+        std::string history;
+        std::string held;
+        bool noted;
+    } cases[] = {
+        {"one\r\ntwo\r\n", "one\r\ntwo\r\n", false},
+        {"one\rtwo", "one\r\ntwo", true},  // a lone CR breaks the line in the memo
+        {std::string(498, 'h') + "\r\nx", std::string(498, 'h') + "\r\n", true},
+        {std::string(499, 'h') + "\r\n", std::string(499, 'h'), true},
+    };
+    for (const auto& c : cases) {
+        SheetValues sheet;
+        sheet.history = c.history;
+        const QStringList notes = m_window->FillSheet(sheet);
+        EXPECT_EQ(notes.size(), c.noted ? 1 : 0) << notes.join(' ').toStdString();
+        EXPECT_EQ(SheetNow().history, c.held);
+    }
+}
+
 TEST_F(OpenOperative, AnOperativeWrittenBeforeOpensIntoTheSameSheet) {
     const SheetValues sheet = FullSheet();
     ASSERT_TRUE(CreateCharacterFiles(sheet, Root()).AllWritten());

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "sheet_controls.h"
+
+namespace corvantis {
+
+// The sheet was laid out at 96 pixels per inch, where the window font's text height (of the
+// digit "0") is 16 pixels. At another setting the fonts first grow by the ratio of the settings;
+// then the whole layout grows by the ratio of the new text height to 16, so that the texts fit
+// their controls again. At 96 pixels per inch nothing changes.
+inline constexpr int kLayoutPixelsPerInch = 96;
+inline constexpr int kLayoutTextHeight = 16;
+
+struct LayoutScale {
+    int numerator = 1;
+    int denominator = 1;
+};
+
+// A font's character height at `pixelsPerInch`.
+int ScaleFontHeight(int pixelHeightAt96, int pixelsPerInch);
+
+// The layout's scale at `pixelsPerInch`, where the window font (already scaled) measures
+// `textHeight` pixels for the digit "0".
+LayoutScale SheetLayoutScale(int pixelsPerInch, int textHeight);
+
+// A length (a client size, say) and a control's place at that scale. A control's right and bottom
+// edges are scaled, not its size, so that controls that touch still touch.
+int ScaleLength(int length, LayoutScale scale);
+ControlRect ScaleRect(const ControlRect& rect, LayoutScale scale);
+
+}  // namespace corvantis

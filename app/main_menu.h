@@ -1,0 +1,39 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace corvantis {
+
+// What a menu item does when chosen.
+enum class MenuCommand { None, OpenOperative, ChooseGameFolder, Exit, About };
+
+// One entry of the main menu: a menu of the menu bar (level 0), an item of the menu above it
+// (level 1), or a separator line in that menu. Captions mark the access key with '&'; no item
+// has a shortcut key.
+struct MenuEntry {
+    int level = 0;
+    std::string_view objectName;  // empty for a separator
+    std::string_view caption;     // empty for a separator
+    MenuCommand command = MenuCommand::None;
+    bool separator = false;
+};
+
+// The sheet window's menu bar, top to bottom.
+inline constexpr std::string_view kMainMenuName = "MainMenu1";
+inline constexpr std::array<MenuEntry, 7> kMainMenu{{
+    {0, "File1", "&File", MenuCommand::None, false},
+    {1, "OpenOperative", "&Open Operative...", MenuCommand::OpenOperative, false},
+    {1, "GameFolder1", "&Game Folder...", MenuCommand::ChooseGameFolder, false},
+    {1, {}, {}, MenuCommand::None, true},
+    {1, "Exit1", "E&xit", MenuCommand::Exit, false},
+    {0, "Help1", "&Help", MenuCommand::None, false},
+    {1, "About1", "&About...", MenuCommand::About, false},
+}};
+
+// The tip of File > Game Folder...: "The game folder: /home/me/game". `folderText` is the folder
+// as the player reads it (UTF-8, the platform's separators).
+std::string GameFolderTip(std::string_view folderText);
+
+}  // namespace corvantis

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace corvantis {
+
+// File > Open Operative...: which file the player may open, and what the program says about it.
+
+// The file chooser's title and its one filter.
+inline constexpr std::string_view kOpenOperativeTitle = "Open Operative";
+inline constexpr std::string_view kOperativeFilterName = "Operatives (*.act)";
+inline constexpr std::string_view kOperativeFilterPattern = "*.act";
+
+// Where the chooser opens: the game's actor folder, or the game folder while that is missing.
+std::filesystem::path OperativeChooserFolder(const std::filesystem::path& gameFolder);
+
+// A path as messages show it: UTF-8 with the platform's separators.
+std::string PathForMessages(const std::filesystem::path& path);
+
+struct OperativeChoice {
+    std::string fileName;  // the chosen file's name, UTF-8, for the messages
+    std::string lastName;  // the operative's last name, Windows-1252 bytes, as the sheet holds it
+    std::string refusal;   // why it cannot be opened; empty when it can
+};
+
+// The operative's files are named after its last name, and the game reads them from its own
+// folders only: the chosen file must be an actor file (.act, in any letter case) in the game
+// folder's actor folder, or it could not be written back where it was; and its name must be one
+// the sheet can hold.
+OperativeChoice CheckChosenOperative(const std::filesystem::path& gameFolder,
+                                     const std::filesystem::path& chosen);
+
+// When the operative's files could not be read: `error` is the reader's.
+std::string OperativeNotOpenedMessage(std::string_view fileName, std::string_view error);
+
+// When the operative was read but not everything was taken over as it was: the reader's
+// warnings and the filling's notes, one a line. Empty when there are none.
+std::string OperativeOpenedWithNotesMessage(std::string_view fileName,
+                                            const std::vector<std::string>& notes);
+
+}  // namespace corvantis

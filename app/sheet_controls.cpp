@@ -1,0 +1,256 @@
+#include "sheet_controls.h"
+
+#include "last_name_check.h"
+#include "sheet_field_limits.h"
+#include "skill_list.h"
+
+namespace corvantis {
+
+namespace {
+
+constexpr std::string_view kFamily = "Verdana";
+constexpr ControlFont kHeadingFont{kFamily, 15, false};
+constexpr ControlFont kSmallFont{kFamily, 13, false};
+constexpr ControlFont kSeparatorFont{kFamily, 13, true};
+constexpr ControlFont kButtonFont{kFamily, 16, false};
+
+constexpr int kFirstSkillTop = 32;
+constexpr int kSkillRowSpacing = 24;
+// The skill captions' widths as laid out, in skill order.
+constexpr std::array<int, kSkillCount> kSkillCaptionWidths{71, 70, 79, 53, 41, 74, 72, 48, 61, 48};
+constexpr int kFirstSkillTabPlace = 11;
+constexpr int kHeightAndWeightLength = 3;
+constexpr int kListTextLength = static_cast<int>(kListFieldLength);
+
+SheetControl Label(std::string name, ControlRect rect, std::string text, ControlFont font) {
+    SheetControl control;
+    control.objectName = std::move(name);
+    control.kind = ControlKind::Label;
+    control.rect = rect;
+    control.text = std::move(text);
+    control.font = font;
+    return control;
+}
+
+// A control the player fills in: its tab place, its names for readers and messages, and the
+// sheet value it holds.
+SheetControl Field(std::string name, ControlKind kind, ControlRect rect, int tabPlace,
+                   std::string accessibleName, std::string heading, std::string SheetValues::*value,
+                   std::string fieldName, int maxLength = 0) {
+    SheetControl control;
+    control.objectName = std::move(name);
+    control.kind = kind;
+    control.rect = rect;
+    control.tabPlace = tabPlace;
+    control.tabStop = true;
+    control.accessibleName = std::move(accessibleName);
+    control.heading = std::move(heading);
+    control.value = value;
+    control.fieldName = std::move(fieldName);
+    control.maxLength = maxLength;
+    return control;
+}
+
+SheetControl List(std::string name, ControlRect rect, int tabPlace, std::string accessibleName,
+                  std::string heading, std::string SheetValues::*value, std::string fieldName,
+                  std::vector<std::string> items) {
+    SheetControl control =
+        Field(std::move(name), ControlKind::ComboBox, rect, tabPlace, std::move(accessibleName),
+              std::move(heading), value, std::move(fieldName), kListTextLength);
+    control.items = std::move(items);
+    return control;
+}
+
+SheetControl RadioButton(std::string name, ControlRect rect, std::string text, int tabPlace,
+                         bool checked) {
+    SheetControl control;
+    control.objectName = std::move(name);
+    control.kind = ControlKind::RadioButton;
+    control.rect = rect;
+    control.text = std::move(text);
+    control.font = kHeadingFont;
+    control.tabPlace = tabPlace;
+    control.tabStop = checked;
+    control.checked = checked;
+    return control;
+}
+
+void AddSkillRows(std::vector<SheetControl>& controls) {
+    for (int skill = 0; skill < kSkillCount; ++skill) {
+        const SkillInfo& info = kSkillList[static_cast<std::size_t>(skill)];
+        const int top = kFirstSkillTop + skill * kSkillRowSpacing;
+        controls.push_back(Label(SkillValueLabelName(skill), {360, top, 16, 16}, {}, kSmallFont));
+        SheetControl bar;
+        bar.objectName = SkillBarName(skill);
+        bar.kind = ControlKind::ScrollBar;
+        bar.rect = {392, top, 121, 16};
+        bar.tabPlace = kFirstSkillTabPlace + skill;
+        bar.tabStop = true;
+        bar.range = ControlRange{kMinSkill, kMaxSkill, kStartSkill, 1, 10};
+        bar.accessibleName = std::string(info.caption);
+        bar.heading = SkillCaptionLabelName(skill);
+        controls.push_back(std::move(bar));
+        controls.push_back(
+            Label(SkillCaptionLabelName(skill),
+                  {528, top, kSkillCaptionWidths[static_cast<std::size_t>(skill)], 16},
+                  std::string(info.caption), kSmallFont));
+    }
+}
+
+std::vector<std::string> DayNumbers() {
+    std::vector<std::string> days;
+    for (int day = 1; day <= 31; ++day) days.push_back(std::to_string(day));
+    return days;
+}
+
+std::vector<SheetControl> BuildSheetControls() {
+    using K = ControlKind;
+    std::vector<SheetControl> c;
+    c.push_back(Label("Label1", {16, 8, 127, 18}, "Name (first, last)", kHeadingFont));
+    // "Name (first, last)" heads two edits; each gets its half as its name.
+    c.push_back(Field("fname", K::Edit, {16, 32, 73, 24}, 0, "First name", "Label1",
+                      &SheetValues::firstName, "First name"));
+    // The last name is part of the file names, which leave room for this many bytes; in
+    // Windows-1252 each character the files can hold is one byte.
+    c.push_back(Field("lname", K::Edit, {96, 32, 105, 24}, 1, "Last name", {},
+                      &SheetValues::lastName, "Last name", int{kMaxLastNameBytes}));
+
+    c.push_back(Label("Label3", {16, 64, 78, 18}, "Nationality", kHeadingFont));
+    c.push_back(List(
+        "ComboBox1", {16, 88, 153, 24}, 2, "Nationality", "Label3", &SheetValues::nationality,
+        "Nationality",
+        {"American", "Australian", "Austrian", "Brazilian",    "British", "Canadian", "Colombian",
+         "Egyptian", "French",     "German",   "Greek",        "Israeli", "Italian",  "Norwegian",
+         "Other",    "Polish",     "Russian",  "South Korean", "Spanish", "Swedish"}));
+
+    // One group: the selected button is the pair's tab stop, so the Female button is reached at
+    // its own place, at the end of the order, only while it is selected.
+    c.push_back(RadioButton(std::string(kMaleButton), {16, 128, 57, 17}, "Male", 3, true));
+    c.push_back(RadioButton(std::string(kFemaleButton), {104, 128, 81, 17}, "Female", 27, false));
+
+    c.push_back(Label("Label35", {16, 160, 73, 18}, "Military ID", kHeadingFont));
+    SheetControl idFirst =
+        Field("mid1", K::Edit, {16, 184, 65, 24}, 4, "Military ID, first part", "Label35",
+              &SheetValues::idFirst, "Military ID (first part)", int{kIdFirstPartLength});
+    idFirst.text = "RCT0000";
+    idFirst.tabStop = false;  // clicked into, never reached by Tab
+    c.push_back(std::move(idFirst));
+    c.push_back(Label("Label36", {88, 184, 9, 16}, "_", kSeparatorFont));
+    SheetControl idSecond =
+        Field("mid2", K::Edit, {104, 184, 49, 24}, 5, "Military ID, second part", {},
+              &SheetValues::idSecond, "Military ID (second part)", int{kIdSecondPartLength});
+    idSecond.text = "A0000";
+    c.push_back(std::move(idSecond));
+
+    c.push_back(Label("Label28", {224, 8, 55, 18}, "Portrait", kHeadingFont));
+    SheetControl image;
+    image.objectName = std::string(kPortraitImage);
+    image.kind = K::Image;  // the portrait at its top-left corner, neither stretched nor centred
+    image.rect = {224, 32, 97, 145};
+    c.push_back(std::move(image));
+    SheetControl upDown;
+    upDown.objectName = std::string(kPortraitUpDown);
+    upDown.kind = K::UpDown;  // horizontal, no wrap-around, no associated control
+    upDown.rect = {224, 184, 97, 25};
+    upDown.tabPlace = 6;
+    upDown.range = ControlRange{-500, 500, 0, 1, 1};
+    upDown.accessibleName = "Choose portrait";
+    c.push_back(std::move(upDown));
+
+    c.push_back(Label("Label32", {16, 224, 29, 18}, "Hair", kHeadingFont));
+    c.push_back(Field("hair", K::Edit, {16, 248, 65, 24}, 7, "Hair colour", "Label32",
+                      &SheetValues::hair, "Hair"));
+    c.push_back(Label("Label31", {112, 224, 35, 18}, "Eyes", kHeadingFont));
+    c.push_back(Field("eyes", K::Edit, {112, 248, 65, 24}, 8, "Eye colour", "Label31",
+                      &SheetValues::eyes, "Eyes"));
+    c.push_back(Label("Label30", {216, 224, 66, 18}, "Specialty", kHeadingFont));
+    c.push_back(List("ComboBox4", {216, 248, 105, 24}, 9, "Specialty", "Label30",
+                     &SheetValues::specialty, "Specialty",
+                     {"Assault", "Demolitions", "Electronics", "Recon", "Sniper"}));
+
+    c.push_back(Label("Label2", {16, 288, 131, 18}, "Character History", kHeadingFont));
+    // Word-wrapped, no scroll bars, Enter starts a new line; a line break counts as two
+    // characters (CR LF).
+    SheetControl history =
+        Field("history", K::Memo, {16, 312, 305, 153}, 10, "Character history", "Label2",
+              &SheetValues::history, "Character history", int{kHistoryLength});
+    history.font = kSmallFont;
+    c.push_back(std::move(history));
+
+    c.push_back(Label("Label4", {392, 8, 36, 18}, "Skills", kHeadingFont));
+    AddSkillRows(c);
+    c.push_back(Label(std::string(kRemainingPointsCaption), {392, 280, 146, 16},
+                      "Skill Points Remaining:", kSmallFont));
+    // Shows the remaining points from construction on.
+    c.push_back(Label(std::string(kRemainingPointsLabel), {552, 280, 16, 16}, {}, kSmallFont));
+
+    c.push_back(Label("Label33", {360, 312, 77, 18}, "Height (ft)", kHeadingFont));
+    c.push_back(Field("height", K::Edit, {360, 336, 49, 24}, 21, "Height in feet", "Label33",
+                      &SheetValues::height, "Height", kHeightAndWeightLength));
+    c.push_back(Label("Label34", {448, 312, 90, 18}, "Weight (lbs)", kHeadingFont));
+    c.push_back(Field("weight", K::Edit, {448, 336, 49, 24}, 22, "Weight in pounds", "Label34",
+                      &SheetValues::weight, "Weight", kHeightAndWeightLength));
+
+    // "Date of Birth" heads the month, the day and the year.
+    c.push_back(Label("Label27", {360, 368, 94, 18}, "Date of Birth", kHeadingFont));
+    c.push_back(List("ComboBox2", {360, 392, 65, 24}, 23, "Month of birth", "Label27",
+                     &SheetValues::birthMonth, "Month of birth",
+                     std::vector<std::string>(kMonthList.begin(), kMonthList.end())));
+    c.push_back(List("ComboBox3", {448, 392, 49, 24}, 24, "Day of birth", {},
+                     &SheetValues::birthDay, "Day of birth", DayNumbers()));
+    SheetControl century = Label("Label29", {512, 393, 16, 16}, "19", kSmallFont);
+    century.alignment = TextAlignment::Centre;  // the fixed century in front of the year
+    c.push_back(std::move(century));
+    c.push_back(Field("year", K::Edit, {536, 392, 33, 24}, 25, "Year of birth, after 19", {},
+                      &SheetValues::birthYear, "Year of birth", int{kBirthYearLength}));
+
+    SheetControl create;
+    create.objectName = std::string(kCreateButton);
+    create.kind = K::PushButton;
+    create.rect = {360, 432, 257, 33};
+    create.font = kButtonFont;
+    create.text = "Create Character";
+    create.tabPlace = 26;
+    create.tabStop = true;
+    c.push_back(std::move(create));
+    return c;
+}
+
+}  // namespace
+
+const std::vector<SheetControl>& SheetControls() {
+    static const std::vector<SheetControl> controls = BuildSheetControls();
+    return controls;
+}
+
+const SheetControl* FindSheetControl(std::string_view objectName) {
+    for (const SheetControl& control : SheetControls())
+        if (control.objectName == objectName) return &control;
+    return nullptr;
+}
+
+int EffectiveMaxLength(const SheetControl& control) {
+    return control.maxLength > 0 ? control.maxLength : kEditDefaultMaxLength;
+}
+
+std::string SkillBarName(int skill) {
+    return std::string(kSkillList[static_cast<std::size_t>(skill)].name);
+}
+
+std::string SkillValueLabelName(int skill) {
+    return "Label_" + SkillBarName(skill);
+}
+
+std::string SkillCaptionLabelName(int skill) {
+    return "Label" + std::to_string(7 + skill);
+}
+
+std::string PortraitAccessibleName(int picIndex, int count) {
+    return "Portrait " + std::to_string(picIndex + 1) + " of " + std::to_string(count);
+}
+
+std::string RemainingPointsAccessibleName(std::string_view caption, std::string_view remaining) {
+    return std::string(caption) + ' ' + std::string(remaining);
+}
+
+}  // namespace corvantis

@@ -1,0 +1,142 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "sheet_values.h"
+
+namespace corvantis {
+
+// The character sheet window as data: the window's own settings and every control on it, from
+// which each window (Qt on Linux, the Windows API on Windows) creates its controls. Positions and
+// sizes are pixels at 96 pixels per inch within the window's client area (layout_scale.h scales
+// them for other settings).
+
+enum class ControlKind {
+    Label,
+    Edit,
+    ComboBox,
+    RadioButton,
+    ScrollBar,
+    UpDown,
+    Image,
+    Memo,
+    PushButton
+};
+enum class TextAlignment { Left, Centre };
+
+struct ControlFont {
+    std::string_view family;
+    int pixelHeight = 0;  // character height in pixels (the platform's negative font height)
+    bool bold = false;
+};
+
+struct ControlRect {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
+// A scroll bar's or an up-down control's values.
+struct ControlRange {
+    int minimum = 0;
+    int maximum = 0;
+    int position = 0;
+    int smallStep = 1;
+    int largeStep = 1;
+};
+
+struct SheetControl {
+    std::string objectName;
+    ControlKind kind = ControlKind::Label;
+    // Labels size themselves to their text, growing to the right from their position; their size
+    // here is the one laid out with the sheet's font, and a centred label is never narrower.
+    ControlRect rect;
+    std::optional<ControlFont> font;  // empty: the window's font
+    std::string text;                 // caption or starting text
+    int tabPlace = -1;                // place in the tab order; -1 when not in it
+    bool tabStop = false;             // reached by Tab (a radio pair: the selected one only)
+    bool checked = false;             // a radio button selected at start
+    int maxLength = 0;                // characters the control holds; 0 when it sets no limit
+    std::vector<std::string> items;   // a list's items, in order
+    TextAlignment alignment = TextAlignment::Left;
+    std::optional<ControlRange> range;
+    std::string accessibleName;  // what a screen reader calls it; empty for headings
+    std::string heading;         // the label that names it (its buddy); empty when none does
+    // The sheet value the control holds for Create Character, and how messages name that field.
+    std::string SheetValues::*value = nullptr;
+    std::string fieldName;
+};
+
+// The window itself.
+struct SheetWindowSettings {
+    std::string_view objectName;
+    std::string_view caption;
+    int clientWidth = 0;  // below the menu bar
+    int clientHeight = 0;
+    // The whole window with the frame players know (4-pixel sizing border, 19-pixel title bar,
+    // menu bar), for placing it before the platform has told the real frame.
+    int outerWidth = 0;
+    int outerHeight = 0;
+    ControlFont font;  // of every control without a font of its own
+};
+
+inline constexpr SheetWindowSettings kSheetWindow{
+    "Form1", "Corvantis Character Creator", 633, 481, 641, 528, {"Verdana", 13, false}};
+
+// A list drops down this many items at a time.
+inline constexpr int kListVisibleItems = 8;
+// An edit without a limit of its own still holds no more than this, on both platforms.
+inline constexpr int kEditDefaultMaxLength = 32767;
+
+// Every control of the sheet, in creation order (which is also the order in which the sheet is
+// read and filled, top to bottom, left column first).
+const std::vector<SheetControl>& SheetControls();
+
+// The control of that object name; nullptr when the sheet has none.
+const SheetControl* FindSheetControl(std::string_view objectName);
+
+// The most characters a control holds: its own limit, or the platform edit's.
+int EffectiveMaxLength(const SheetControl& control);
+
+// The controls of one skill row, by the skill's index in the skill list.
+std::string SkillBarName(int skill);           // "aggr"
+std::string SkillValueLabelName(int skill);    // "Label_aggr"
+std::string SkillCaptionLabelName(int skill);  // "Label7" ... "Label16"
+
+// The remaining points and their caption.
+inline constexpr std::string_view kRemainingPointsLabel = "spr";
+inline constexpr std::string_view kRemainingPointsCaption = "Label5";
+
+// The portrait picture and the up-down control that chooses it, with its two arrows.
+inline constexpr std::string_view kPortraitImage = "Image1";
+inline constexpr std::string_view kPortraitUpDown = "UpDown1";
+inline constexpr std::string_view kPreviousPortraitArrow = "previousArrow";
+inline constexpr std::string_view kNextPortraitArrow = "nextArrow";
+inline constexpr std::string_view kPreviousPortraitName = "Previous portrait";
+inline constexpr std::string_view kNextPortraitName = "Next portrait";
+
+// The radio pair for the operative's sex, and the Create Character button.
+inline constexpr std::string_view kMaleButton = "RadioButton1";
+inline constexpr std::string_view kFemaleButton = "RadioButton2";
+inline constexpr std::string_view kCreateButton = "Button1";
+
+// The control that has the focus when the window is first shown.
+inline constexpr std::string_view kFirstFocus = "fname";
+
+// "Portrait 3 of 31" for the portrait shown, counted from 1.
+std::string PortraitAccessibleName(int picIndex, int count);
+// The remaining points read with their caption: "Skill Points Remaining: 340".
+std::string RemainingPointsAccessibleName(std::string_view caption, std::string_view remaining);
+
+// The sheet's text fields in the order Create Character reads them; the first one holding a
+// character the files cannot store is the one the player is told about.
+inline constexpr std::array<std::string_view, 14> kCreateCharacterReadingOrder{
+    "fname",     "lname",     "ComboBox1", "history", "mid1", "mid2",   "ComboBox4",
+    "ComboBox3", "ComboBox2", "year",      "hair",    "eyes", "height", "weight"};
+
+}  // namespace corvantis

@@ -1,0 +1,63 @@
+#include "layout_scale.h"
+
+#include <gtest/gtest.h>
+
+namespace corvantis {
+namespace {
+
+TEST(LayoutScale, FontsGrowByTheRatioOfTheSettings) {
+    const struct {
+        int height;
+        int pixelsPerInch;
+        int scaled;
+    } cases[] =
+        {
+            {13, 96, 13},  {15, 96, 15},  {16, 96, 16},  {13, 120, 16},
+            {15, 120, 19}, {16, 120, 20}, {13, 144, 20}, {15, 144, 23},
+            {13, 192, 26}, {13, 72, 10},  {13, 0, 13},  // no setting known: as laid out
+        };
+    for (const auto& c : cases)
+        EXPECT_EQ(ScaleFontHeight(c.height, c.pixelsPerInch), c.scaled)
+            << c.height << " px at " << c.pixelsPerInch;
+}
+
+TEST(LayoutScale, LayoutGrowsByTheNewTextHeightOver16) {
+    const struct {
+        int pixelsPerInch;
+        int textHeight;
+        ControlRect rect;
+        ControlRect scaled;
+    } cases[] = {
+        // At 96 pixels per inch the table's places stand, whatever the font measures.
+        {96, 16, {16, 32, 73, 24}, {16, 32, 73, 24}},
+        {96, 15, {392, 32, 121, 16}, {392, 32, 121, 16}},
+        {120, 20, {16, 32, 73, 24}, {20, 40, 91, 30}},
+        {120, 20, {392, 56, 121, 16}, {490, 70, 151, 20}},
+        // Right and bottom edges are scaled, so rows 24 apart stay evenly spaced.
+        {144, 24, {360, 432, 257, 33}, {540, 648, 386, 50}},
+        {144, 23, {16, 8, 127, 18}, {23, 12, 183, 25}},
+        {120, 0, {16, 32, 73, 24}, {16, 32, 73, 24}},  // nothing measured: as laid out
+    };
+    for (const auto& c : cases) {
+        const LayoutScale scale = SheetLayoutScale(c.pixelsPerInch, c.textHeight);
+        const ControlRect got = ScaleRect(c.rect, scale);
+        EXPECT_EQ(got.left, c.scaled.left) << c.pixelsPerInch << "/" << c.textHeight;
+        EXPECT_EQ(got.top, c.scaled.top) << c.pixelsPerInch << "/" << c.textHeight;
+        EXPECT_EQ(got.width, c.scaled.width) << c.pixelsPerInch << "/" << c.textHeight;
+        EXPECT_EQ(got.height, c.scaled.height) << c.pixelsPerInch << "/" << c.textHeight;
+    }
+    EXPECT_EQ(ScaleLength(633, SheetLayoutScale(120, 20)), 791);
+    EXPECT_EQ(ScaleLength(481, SheetLayoutScale(120, 20)), 601);
+}
+
+TEST(LayoutScale, AdjacentSkillRowsNeitherOverlapNorDrift) {
+    const LayoutScale scale = SheetLayoutScale(120, 19);
+    for (int row = 0; row + 1 < 10; ++row) {
+        const ControlRect upper = ScaleRect({392, 32 + 24 * row, 121, 24}, scale);
+        const ControlRect lower = ScaleRect({392, 32 + 24 * (row + 1), 121, 24}, scale);
+        EXPECT_EQ(upper.top + upper.height, lower.top) << row;
+    }
+}
+
+}  // namespace
+}  // namespace corvantis

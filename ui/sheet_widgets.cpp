@@ -1,0 +1,147 @@
+#include "sheet_widgets.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "history_memo.h"
+#include "horizontal_up_down.h"
+#include "pixel_fonts.h"
+#include "skill_scroll_bar.h"
+#include "text_utf16.h"
+
+namespace corvantis {
+
+namespace {
+
+QFont Font(const ControlFont& font) {
+    return PixelFont(QString::fromUtf8(font.family.data(), static_cast<int>(font.family.size())),
+                     font.pixelHeight, font.bold);
+}
+
+QRect Geometry(const ControlRect& rect) {
+    return {rect.left, rect.top, rect.width, rect.height};
+}
+
+// Labels size themselves to their text, growing to the right from where they stand; a centred
+// one keeps at least its width, so its text stays centred over that place.
+QLabel* CreateLabel(const SheetControl& control, QWidget* sheet) {
+    auto* label = new QLabel(sheet);
+    label->setObjectName(QString::fromStdString(control.objectName));
+    if (control.font) label->setFont(Font(*control.font));
+    label->move(control.rect.left, control.rect.top);
+    label->setText(FromLayer(control.text));
+    label->adjustSize();
+    if (control.alignment == TextAlignment::Centre) {
+        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        label->resize(qMax(control.rect.width, label->width()), label->height());
+    }
+    return label;
+}
+
+// An editable drop-down list whose text is exactly what the player picked or typed: typing
+// completes nothing, and Enter adds no item.
+QComboBox* CreateComboBox(const SheetControl& control, QWidget* sheet) {
+    auto* combo = new QComboBox(sheet);
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->setCompleter(nullptr);
+    combo->setMaxVisibleItems(kListVisibleItems);
+    combo->lineEdit()->setMaxLength(control.maxLength);
+    QStringList items;
+    items.reserve(static_cast<qsizetype>(control.items.size()));
+    for (const std::string& item : control.items) items << FromLayer(item);
+    combo->addItems(items);
+    combo->setCurrentIndex(-1);
+    return combo;
+}
+
+QWidget* CreateWidget(const SheetControl& control, QWidget* sheet) {
+    switch (control.kind) {
+        case ControlKind::Label:
+            return CreateLabel(control, sheet);
+        case ControlKind::Edit: {
+            auto* edit = new QLineEdit(FromLayer(control.text), sheet);
+            if (control.maxLength > 0) edit->setMaxLength(control.maxLength);
+            return edit;
+        }
+        case ControlKind::ComboBox:
+            return CreateComboBox(control, sheet);
+        case ControlKind::RadioButton: {
+            auto* button = new QRadioButton(FromLayer(control.text), sheet);
+            button->setChecked(control.checked);
+            return button;
+        }
+        case ControlKind::ScrollBar: {
+            auto* bar = new SkillScrollBar(sheet);
+            if (control.range) {
+                bar->setRange(control.range->minimum, control.range->maximum);
+                bar->setValue(control.range->position);
+                bar->setSingleStep(control.range->smallStep);
+                bar->setPageStep(control.range->largeStep);
+            }
+            return bar;
+        }
+        case ControlKind::UpDown: {
+            const ControlRange range = control.range.value_or(ControlRange{});
+            return new HorizontalUpDown(range.minimum, range.maximum, range.position, sheet);
+        }
+        case ControlKind::Image: {
+            // The portrait at its top-left corner, neither stretched nor centred.
+            auto* image = new QLabel(sheet);
+            image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            image->setScaledContents(false);
+            return image;
+        }
+        case ControlKind::Memo:
+            return new HistoryMemo(control.maxLength, sheet);
+        case ControlKind::PushButton:
+            return new QPushButton(FromLayer(control.text), sheet);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+QWidget* CreateSheetWidget(const SheetControl& control, QWidget* sheet) {
+    QWidget* widget = CreateWidget(control, sheet);
+    if (widget == nullptr || control.kind == ControlKind::Label) return widget;
+    widget->setObjectName(QString::fromStdString(control.objectName));
+    if (control.font) widget->setFont(Font(*control.font));
+    widget->setGeometry(Geometry(control.rect));
+    // In the tab order but passed over by Tab: taken by a click only.
+    if (control.tabPlace >= 0 && !control.tabStop && widget->focusPolicy() != Qt::NoFocus)
+        widget->setFocusPolicy(Qt::ClickFocus);
+    return widget;
+}
+
+std::string FieldText(const QWidget* field) {
+    if (const auto* edit = qobject_cast<const QLineEdit*>(field)) return ToLayer(edit->text());
+    if (const auto* combo = qobject_cast<const QComboBox*>(field))
+        return ToLayer(combo->currentText());
+    if (const auto* memo = qobject_cast<const HistoryMemo*>(field)) return ToLayer(memo->Text());
+    return {};
+}
+
+void SetFieldText(QWidget* field, const std::string& text) {
+    if (auto* edit = qobject_cast<QLineEdit*>(field)) {
+        edit->setText(FromLayer(text));
+    } else if (auto* combo = qobject_cast<QComboBox*>(field)) {
+        combo->setEditText(FromLayer(text));
+    } else if (auto* memo = qobject_cast<HistoryMemo*>(field)) {
+        // The memo shows its lines with line feeds and gives them back with CR LF.
+        memo->setPlainText(FromLayer(text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+    }
+}
+
+QString FromLayer(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string ToLayer(const QString& text) {
+    return Utf16ToUtf8(text.toStdU16String());
+}
+
+}  // namespace corvantis
