@@ -3,7 +3,7 @@
 BUILD_DIR := build
 PACKAGE_DIR := build-package
 
-.PHONY: deps configure build test test-windows package-windows run bench package clean
+.PHONY: deps configure build test test-windows package-windows bench-windows run bench package clean
 
 deps:
 	./scripts/install-deps.sh
@@ -25,6 +25,10 @@ test-windows:
 # The Windows downloads in build-windows-package/: the program's zip and its installer.
 package-windows:
 	./scripts/package-windows.sh
+
+# The Windows program's start-up under Wine against a plain Windows API window (bench/win32).
+bench-windows:
+	./scripts/bench-windows-startup.sh
 
 run: build
 	./scripts/run-demo.sh $(BUILD_DIR)

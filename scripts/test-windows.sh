@@ -17,35 +17,7 @@ cmake --build --preset windows
 # emulator line in cmake/mingw-w64-x86_64.cmake uses).
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEPREFIX="$PWD/$build_dir/wine"
 
-xvfb_pid=""
-stop_display() {
-  # Wine first, while its display is still there; then the display this script started.
-  wineserver -k 2>/dev/null || true
-  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
-}
-if [ -z "${DISPLAY:-}" ]; then
-  # Xvfb picks a free display number itself and writes it to the file.
-  display_file=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
-  xvfb_pid=$!
-  trap stop_display EXIT
-  for _ in $(seq 100); do
-    if [ -s "$display_file" ]; then break; fi
-    sleep 0.1
-  done
-  if [ ! -s "$display_file" ]; then echo "Xvfb did not start" >&2; exit 1; fi
-  export DISPLAY=":$(head -n1 "$display_file")"
-  rm -f "$display_file"
-  echo "Virtual display $DISPLAY"
-fi
-
-if [ ! -f "$WINEPREFIX/system.reg" ]; then
-  echo "Preparing Wine in $WINEPREFIX"
-  wineboot -i >/dev/null 2>&1
-fi
-# One Wine server and one start of Wine's own services for all the tests rather than one each
-# (a cold start takes seconds); the server ends itself ten seconds after the last test.
-wineserver -w
-wineserver -p10
-wine cmd /c exit >/dev/null 2>&1 || true
+source scripts/virtual-display.sh
+start_virtual_display
+prepare_wine
 ctest --preset windows
