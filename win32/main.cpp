@@ -1,5 +1,6 @@
 // The Windows program: the character sheet in a window on the Windows API.
 #include <windows.h>
+
 #include <objbase.h>
 
 #include <commctrl.h>

@@ -83,8 +83,7 @@ void MainWindow::Show(int showCommand) {
     const LONG left = area.left + (area.right - area.left - width) / 2;
     const LONG top = area.top + (area.bottom - area.top - height) / 2;
     SetWindowPos(m_window, nullptr, left > area.left ? left : area.left,
-                 top > area.top ? top : area.top, 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+                 top > area.top ? top : area.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     ShowWindow(m_window, showCommand);
     UpdateWindow(m_window);
 }
@@ -96,18 +95,17 @@ void MainWindow::FitClientArea(int dpi) {
     RECT client{};
     GetWindowRect(m_window, &window);
     GetClientRect(m_window, &client);
-    const int width = (window.right - window.left) - client.right +
-                      ScaleForDpi(kPlaceholderClientSize.cx, dpi);
-    const int height = (window.bottom - window.top) - client.bottom +
-                       ScaleForDpi(kPlaceholderClientSize.cy, dpi);
+    const int width =
+        (window.right - window.left) - client.right + ScaleForDpi(kPlaceholderClientSize.cx, dpi);
+    const int height =
+        (window.bottom - window.top) - client.bottom + ScaleForDpi(kPlaceholderClientSize.cy, dpi);
     SetWindowPos(m_window, nullptr, 0, 0, width, height,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void MainWindow::DpiChanged(int dpi, const RECT& suggested) {
-    SetWindowPos(m_window, nullptr, suggested.left, suggested.top,
-                 suggested.right - suggested.left, suggested.bottom - suggested.top,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(m_window, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
     SetWindowIcons(m_window, m_instance, dpi);
     FitClientArea(dpi);
     // TODO(window): fonts and controls laid out again at the new setting.
@@ -155,7 +153,8 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 LRESULT CALLBACK MainWindow::WindowProcedure(HWND window, UINT message, WPARAM wParam,
                                              LPARAM lParam) {
     if (message == WM_NCCREATE) {
-        auto* self = static_cast<MainWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        auto* self =
+            static_cast<MainWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
         self->m_window = window;
         SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
     }

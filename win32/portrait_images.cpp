@@ -60,11 +60,10 @@ GdiBitmap LoadPortraitBitmap(HINSTANCE instance, int index) {
     UINT height = 0;
     // The stream only reads the resource's bytes, which live as long as the program.
     if (FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
-                                IID_IWICImagingFactory,
-                                reinterpret_cast<void**>(factory.Out()))) ||
+                                IID_IWICImagingFactory, reinterpret_cast<void**>(factory.Out()))) ||
         FAILED(factory->CreateStream(stream.Out())) ||
-        FAILED(stream->InitializeFromMemory(
-            static_cast<BYTE*>(const_cast<void*>(png.data)), png.size)) ||
+        FAILED(stream->InitializeFromMemory(static_cast<BYTE*>(const_cast<void*>(png.data)),
+                                            png.size)) ||
         FAILED(factory->CreateDecoderFromStream(stream.Get(), nullptr,
                                                 WICDecodeMetadataCacheOnDemand, decoder.Out())) ||
         FAILED(decoder->GetFrame(0, frame.Out())) ||
@@ -87,8 +86,8 @@ GdiBitmap LoadPortraitBitmap(HINSTANCE instance, int index) {
     GdiBitmap bitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &pixels, nullptr, 0));
     if (!bitmap || !pixels) return {};
     const UINT stride = width * 4;
-    if (FAILED(converter->CopyPixels(nullptr, stride, stride * height,
-                                     static_cast<BYTE*>(pixels)))) {
+    if (FAILED(
+            converter->CopyPixels(nullptr, stride, stride * height, static_cast<BYTE*>(pixels)))) {
         return {};
     }
     return bitmap;

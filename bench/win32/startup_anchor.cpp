@@ -4,6 +4,7 @@
 // bar), built with nothing between it and the system. The program's start-up is measured against
 // it by startup_probe. The texts and places are arbitrary: only the kinds and numbers count.
 #include <windows.h>
+
 #include <objbase.h>
 
 #include <commctrl.h>
@@ -110,8 +111,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
         AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(popup), L"Menu");
     }
     const HWND window = CreateWindowExW(WS_EX_CONTROLPARENT, L"StartupAnchor", L"Startup Anchor",
-                                        WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT, 641,
-                                        528, nullptr, bar, instance, nullptr);
+                                        WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT, 641, 528,
+                                        nullptr, bar, instance, nullptr);
     BuildControls(window, instance);
     ShowWindow(window, showCommand);
     UpdateWindow(window);

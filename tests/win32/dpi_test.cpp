@@ -9,7 +9,8 @@ TEST(Dpi, ScalesLayoutPixelsBySetting) {
     const struct {
         int value, dpi, expected;
     } cases[] = {
-        {633, 96, 633}, {633, 120, 791}, {633, 144, 950}, {481, 144, 722}, {16, 192, 32}, {0, 144, 0},
+        {633, 96, 633},  {633, 120, 791}, {633, 144, 950},
+        {481, 144, 722}, {16, 192, 32},   {0, 144, 0},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ScaleForDpi(c.value, c.dpi), c.expected) << c.value << " at " << c.dpi;

@@ -36,7 +36,8 @@ struct GroupIconHeader {
 std::vector<unsigned char> Resource(const wchar_t* name, const wchar_t* type) {
     const HRSRC found = FindResourceW(ThisProgram(), name, type);
     if (!found) return {};
-    const auto* bytes = static_cast<const unsigned char*>(LockResource(LoadResource(ThisProgram(), found)));
+    const auto* bytes =
+        static_cast<const unsigned char*>(LockResource(LoadResource(ThisProgram(), found)));
     return {bytes, bytes + SizeofResource(ThisProgram(), found)};
 }
 

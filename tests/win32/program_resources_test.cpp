@@ -18,7 +18,8 @@ std::wstring VersionString(const wchar_t* name) {
     GetModuleFileNameW(nullptr, path, MAX_PATH);
     DWORD ignored = 0;
     std::vector<unsigned char> block(GetFileVersionInfoSizeW(path, &ignored));
-    if (block.empty() || !GetFileVersionInfoW(path, 0, static_cast<DWORD>(block.size()), block.data())) {
+    if (block.empty() ||
+        !GetFileVersionInfoW(path, 0, static_cast<DWORD>(block.size()), block.data())) {
         return L"(no version resource)";
     }
     void* value = nullptr;
@@ -51,7 +52,8 @@ TEST(ProgramResources, ManifestSelectsCommonControls6) {
     std::vector<unsigned char> detail(bytes);
     ASSERT_TRUE(QueryActCtxW(0, context, nullptr, ActivationContextDetailedInformation,
                              detail.data(), detail.size(), &bytes));
-    const auto* information = reinterpret_cast<const ACTIVATION_CONTEXT_DETAILED_INFORMATION*>(detail.data());
+    const auto* information =
+        reinterpret_cast<const ACTIVATION_CONTEXT_DETAILED_INFORMATION*>(detail.data());
     bool found = false;
     for (DWORD index = 1; index <= information->ulAssemblyCount; ++index) {
         bytes = 0;
@@ -63,7 +65,8 @@ TEST(ProgramResources, ManifestSelectsCommonControls6) {
             continue;
         }
         const std::wstring identity =
-            reinterpret_cast<const ACTIVATION_CONTEXT_ASSEMBLY_DETAILED_INFORMATION*>(assembly.data())
+            reinterpret_cast<const ACTIVATION_CONTEXT_ASSEMBLY_DETAILED_INFORMATION*>(
+                assembly.data())
                 ->lpAssemblyEncodedAssemblyIdentity;
         if (identity.find(L"Microsoft.Windows.Common-Controls") != std::wstring::npos &&
             identity.find(L"6.0.") != std::wstring::npos) {

@@ -16,7 +16,8 @@ struct Process {
     PROCESS_INFORMATION info{};
     ~Process() {
         if (info.hProcess) {
-            if (WaitForSingleObject(info.hProcess, 0) == WAIT_TIMEOUT) TerminateProcess(info.hProcess, 99);
+            if (WaitForSingleObject(info.hProcess, 0) == WAIT_TIMEOUT)
+                TerminateProcess(info.hProcess, 99);
             CloseHandle(info.hProcess);
             CloseHandle(info.hThread);
         }

@@ -1,6 +1,7 @@
 // The Windows window tests' main: COM and the common controls set up as the program sets them up
 // (win32/main.cpp), then GoogleTest. The tests carry the program's resources and manifest.
 #include <windows.h>
+
 #include <objbase.h>
 
 #include <commctrl.h>
