@@ -4,8 +4,9 @@
 // set). Each round closes the window and waits for the process to end.
 //   startup_probe <rounds> <program.exe> <anchor.exe>
 // Prints one line per program: median time, median peak memory, and the program/anchor ratios.
-#include <psapi.h>
 #include <windows.h>
+
+#include <psapi.h>
 
 #include <algorithm>
 #include <chrono>
