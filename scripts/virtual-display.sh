@@ -6,7 +6,10 @@ virtual_display_pid=""
 
 stop_virtual_display() {
   wineserver -k 2>/dev/null || true
-  if [ -n "$virtual_display_pid" ]; then kill "$virtual_display_pid" 2>/dev/null || true; fi
+  if [ -n "$virtual_display_pid" ]; then
+    kill "$virtual_display_pid" 2>/dev/null || true
+    wait "$virtual_display_pid" 2>/dev/null || true
+  fi
 }
 
 start_virtual_display() {
