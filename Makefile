@@ -3,7 +3,7 @@
 BUILD_DIR := build
 PACKAGE_DIR := build-package
 
-.PHONY: deps configure build test test-windows run bench package clean
+.PHONY: deps configure build test test-windows package-windows bench-windows run bench package clean
 
 deps:
 	./scripts/install-deps.sh
@@ -17,9 +17,18 @@ build: configure
 test: build
 	ctest --preset default
 
-# files/, sheet/ and their tests built for Windows and run under Wine (installs what is missing).
+# The core, the Windows program and their tests built for Windows and run under Wine, on a
+# virtual display when there is none (installs what is missing).
 test-windows:
 	./scripts/test-windows.sh
+
+# The Windows downloads in build-windows-package/: the program's zip and its installer.
+package-windows:
+	./scripts/package-windows.sh
+
+# The Windows program's start-up under Wine against a plain Windows API window (bench/win32).
+bench-windows:
+	./scripts/bench-windows-startup.sh
 
 run: build
 	./scripts/run-demo.sh $(BUILD_DIR)
@@ -33,7 +42,7 @@ package: deps
 	cpack --preset package
 
 clean:
-	rm -rf $(BUILD_DIR) $(PACKAGE_DIR) $(SANITIZE_DIR) build-windows
+	rm -rf $(BUILD_DIR) $(PACKAGE_DIR) $(SANITIZE_DIR) build-windows build-windows-package
 
 # The tests again, built by Clang with AddressSanitizer and UndefinedBehaviorSanitizer, and the
 # fuzz targets' seed corpora replayed; `make fuzz` fuzzes each target for FUZZ_SECONDS.

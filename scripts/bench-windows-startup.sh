@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# The Windows program's start-up under Wine against its floor, a plain Windows API window with
+# the sheet's controls (bench/win32): time to first paint and peak memory, in alternating rounds.
+#   scripts/bench-windows-startup.sh [rounds]   (default 15; builds in build-windows first)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build_dir=build-windows
+rounds=${1:-15}
+
+./scripts/install-packages.sh cmake ninja-build mingw-w64 wine wine64 googletest nsis zip xvfb
+if [ ! -f "$build_dir/build.ninja" ]; then cmake --preset windows; fi
+cmake --build --preset windows --target corvantis-character-creator startup_anchor startup_probe
+
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEPREFIX="$PWD/$build_dir/wine"
+source scripts/virtual-display.sh
+start_virtual_display
+prepare_wine
+# Started in the build folder, so the programs' paths need no drive letter.
+cd "$build_dir"
+wine bench/win32/startup_probe.exe "$rounds" win32\\corvantis-character-creator.exe \
+  bench\\win32\\startup_anchor.exe

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <windows.h>
+
+namespace corvantis {
+
+// The program's event loop: runs until a quit message arrives and returns its exit code.
+// Keys meant for `dialogWindow`'s controls (Tab, Shift+Tab, arrows in a radio group, Enter on a
+// push button, Alt+letter) go through the system's dialog manager, as in any Windows dialog.
+int RunMessageLoop(HWND dialogWindow);
+
+}  // namespace corvantis
