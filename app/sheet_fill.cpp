@@ -46,35 +46,29 @@ FittedText FitFieldText(const SheetControl& field, std::string_view text) {
 }
 
 FittedText FitHistoryText(std::string_view text, int maxLength, std::string_view fieldName) {
-    // The memo's lines: whatever ends a line there.
-    std::vector<std::string_view> lines;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\r' && text[i] != '\n') continue;
-        lines.push_back(text.substr(start, i - start));
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        start = i + 1;
-    }
-    lines.push_back(text.substr(start));
-
-    // Cut from the end, a character or a line break at a time, until it fits.
-    std::size_t length = 0;
-    for (const std::string_view line : lines) length += CharacterCount(line);
-    length += 2 * (lines.size() - 1);
-    while (length > static_cast<std::size_t>(maxLength)) {
-        std::string_view& last = lines.back();
-        if (last.empty()) {
-            lines.pop_back();
-            length -= 2;
-        } else {
-            last = FirstCharacters(last, CharacterCount(last) - 1);
-            --length;
-        }
-    }
+    // The memo's lines, whatever ends them there, joined by CR LF; the memo keeps the longest
+    // start that fits, each line break counting as two. One pass, so a long text read from a
+    // file costs no more than reading it.
+    const auto limit = static_cast<std::size_t>(maxLength);
     std::string held;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (i > 0) held += "\r\n";
-        held += lines[i];
+    std::size_t length = 0;
+    std::size_t start = 0;
+    bool firstLine = true;
+    while (true) {
+        std::size_t end = start;
+        while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
+        if (!firstLine) {
+            if (length + 2 > limit) break;
+            held += "\r\n";
+            length += 2;
+        }
+        firstLine = false;
+        const std::string_view line = text.substr(start, end - start);
+        const std::string_view kept = FirstCharacters(line, limit - length);
+        held += kept;
+        length += CharacterCount(kept);
+        if (kept.size() < line.size() || end == text.size()) break;
+        start = end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
     }
     FittedText fitted{held, {}};
     if (held != text)

@@ -154,6 +154,36 @@ TEST(SheetFill, HistoryLineBreaksCountAsTwo) {
     }
 }
 
+TEST(SheetFill, HistoryOfAMegabyteKeepsItsStart) {
+    const std::size_t megabyte = 1024 * 1024;
+    const struct {
+        std::string text;
+        std::string held;
+    } cases[] = {
+        {std::string(megabyte, 'x'), std::string(500, 'x')},
+        {std::string(megabyte, '\n'), [] {
+             std::string breaks;
+             for (int i = 0; i < 250; ++i) breaks += "\r\n";
+             return breaks;
+         }()},
+        {[&] {
+             std::string lines;
+             while (lines.size() < megabyte) lines += "line\r\n";
+             return lines;
+         }(),
+         [] {
+             std::string lines;
+             for (int i = 0; i < 83; ++i) lines += "line\r\n";  // 83 x 6 = 498
+             return lines + "li";
+         }()},
+    };
+    for (const auto& c : cases) {
+        const FittedText fitted = FitHistoryText(c.text, 500, "Character history");
+        EXPECT_EQ(fitted.text, c.held);
+        EXPECT_TRUE(fitted.note.has_value());
+    }
+}
+
 TEST(SheetFill, PlanFillsEveryFieldAndNotesInSheetOrder) {
     SheetValues values;
     values.firstName = "Ren\xe9";
