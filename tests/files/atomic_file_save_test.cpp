@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <optional>
 
 #include "last_name_check.h"
 #include "temporary_files.h"
@@ -389,6 +390,60 @@ TEST_F(AtomicFileSave, TakesBackslashAndSlashPaths) {
     }
     EXPECT_EQ(ReadBytes(Folder() / "actor" / "Smith.act"), "new");
     EXPECT_EQ(ListFiles(Folder()), std::vector<std::string>{"actor/Smith.act"});
+}
+
+// The file a short alias such as JOHNSO~1.ACT stands for, or nothing when Windows (or Wine)
+// gives the file no alias.
+std::optional<std::wstring> ShortAlias(const fs::path& file) {
+    wchar_t alias[MAX_PATH];
+    const DWORD length = ::GetShortPathNameW(file.c_str(), alias, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH) return std::nullopt;
+    const std::wstring name = fs::path(alias).filename().native();
+    if (_wcsicmp(name.c_str(), file.filename().c_str()) == 0) return std::nullopt;
+    return name;
+}
+
+// A last name equal to another operative's alias leads to that operative's file: it is refused.
+TEST_F(AtomicFileSave, RefusesANameThatIsAnotherFilesShortAlias) {
+    WriteBytes(Folder() / "Johnsonville.act", "Johnsonville's");
+    const std::optional<std::wstring> alias = ShortAlias(Folder() / "Johnsonville.act");
+    if (!alias) GTEST_SKIP() << "this file system gives no short aliases";
+    const SaveOutcome outcome = SaveFileAtomically(Folder() / *alias, "new");
+    EXPECT_FALSE(outcome.written);
+    EXPECT_EQ(outcome.reason,
+              "another file, Johnsonville.act, answers to this name; it was left as it was");
+    EXPECT_EQ(ReadBytes(Folder() / "Johnsonville.act"), "Johnsonville's");
+    EXPECT_EQ(ListFiles(Folder()), std::vector<std::string>{"Johnsonville.act"});
+}
+
+// The temporary file does not show in the game's folders; the new content shows as the file it
+// replaces did, and a new file as an ordinary one.
+TEST_F(AtomicFileSave, HidesItsTemporaryFileAndKeepsAReplacedFilesAttributes) {
+    for (const DWORD before :
+         {DWORD{0}, DWORD{FILE_ATTRIBUTE_HIDDEN}, DWORD{FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE}}) {
+        fs::remove(Target());
+        if (before != 0) {
+            WriteBytes(Target(), "old");
+            ASSERT_TRUE(::SetFileAttributesW(Target().c_str(), before));
+        }
+        DWORD temporaryAttributes = 0;
+        SaveOptions options;
+        options.beforeTakingTheName = [&] {
+            for (const auto& entry : fs::directory_iterator(Folder()))
+                if (entry.path().filename() != Target().filename())
+                    temporaryAttributes = ::GetFileAttributesW(entry.path().c_str());
+        };
+        const SaveOutcome outcome = SaveFileAtomically(Target(), "new", options);
+        EXPECT_TRUE(outcome.written) << outcome.reason;
+        EXPECT_EQ(temporaryAttributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_TEMPORARY),
+                  DWORD{FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_TEMPORARY});
+        const DWORD after = ::GetFileAttributesW(Target().c_str());
+        EXPECT_EQ(after & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_TEMPORARY),
+                  before & FILE_ATTRIBUTE_HIDDEN)
+            << before;
+        EXPECT_EQ(ReadBytes(Target()), "new");
+        EXPECT_EQ(ListFiles(Folder()), std::vector<std::string>{"Smith.act"});
+    }
 }
 
 // Windows itself never gives a device's name to a file, whatever the last name check says.
