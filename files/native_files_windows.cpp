@@ -134,13 +134,20 @@ std::wstring WindowsPath(const fs::path& path) {
     // CreateFileW takes at most MAX_PATH - 1 characters; a folder MAX_PATH - 12.
     constexpr std::size_t kShortEnough = MAX_PATH - 12;
     const std::wstring& text = path.native();
-    if (text.rfind(L"\\\\?\\", 0) == 0) return text;
-    std::error_code error;
-    const fs::path full = fs::absolute(path, error);
-    if (error || full.native().size() < kShortEnough) return text;
-    const std::wstring whole = full.lexically_normal().make_preferred().native();
-    if (whole.rfind(L"\\\\", 0) == 0) return L"\\\\?\\UNC\\" + whole.substr(2);  // \\server\share
-    return L"\\\\?\\" + whole;
+    // Already in that form, or a device's (\\.\).
+    if (text.empty() || text.rfind(L"\\\\?\\", 0) == 0 || text.rfind(L"\\\\.\\", 0) == 0)
+        return text;
+    // GetFullPathNameW rather than fs::absolute, which takes \\server\share for a folder of the
+    // current drive; it also resolves "." and "..", which the prefix would pass on as names.
+    const DWORD size = ::GetFullPathNameW(text.c_str(), 0, nullptr, nullptr);
+    if (size == 0) return text;
+    std::wstring full(size, L'\0');
+    const DWORD length = ::GetFullPathNameW(text.c_str(), size, full.data(), nullptr);
+    if (length == 0 || length >= size) return text;
+    full.resize(length);
+    if (full.size() < kShortEnough) return text;
+    if (full.rfind(L"\\\\", 0) == 0) return L"\\\\?\\UNC\\" + full.substr(2);  // \\server\share
+    return L"\\\\?\\" + full;
 }
 
 std::optional<fs::path> OtherNameAnswering(const fs::path& path) {
