@@ -5,6 +5,7 @@
 // 50 MB/s, so that the largest file reads in 20 ms or less.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -55,10 +56,11 @@ void ReadAll(const GameFiles& files) {
     if (!actor.recognised) std::abort();
 }
 
-// Every line of the three files as a view, found with memchr.
+// Every line of the three files as a view, found with memchr, in room reserved once.
 void SplitAll(const GameFiles& files) {
     for (const std::string* bytes : {&files.actor, &files.biography, &files.profile}) {
         std::vector<std::string_view> lines;
+        lines.reserve(static_cast<std::size_t>(std::count(bytes->begin(), bytes->end(), '\n')) + 1);
         const char* at = bytes->data();
         const char* const end = at + bytes->size();
         while (at < end) {
