@@ -26,11 +26,15 @@ struct SaveOptions {
 // Replaces the file at `target` with `bytes` in one step: the bytes go to a temporary file beside
 // it, reach the disk, and only then take the target's name, and the folder's record of that name
 // reaches the disk too. On any failure the earlier file of that name stays as it was and no
-// temporary file remains. An existing read-only file is left alone, and so is a link at the
-// target's place (whether or not it leads anywhere): nothing is ever written through it. Links
-// among the folders above are followed as usual. A new file gets the permissions every program's
-// new files get (read and write for all, less the process's umask); a replaced file keeps its
-// permissions.
+// temporary file remains; temporary files that killed saves of the same target left behind are
+// removed. An existing read-only file is left alone, and so is a file this user may not change,
+// a link at the target's place (whether or not it leads anywhere; nothing is ever written
+// through it), and on Windows another file that answers to the name by its short alias. The
+// target is looked at again just before it is replaced, so what appeared meanwhile is left
+// alone too. Links among the folders above are followed as usual. A new file gets the
+// permissions every program's new files get (read and write for all, less the process's umask);
+// a replaced regular file keeps its permissions and, where the system allows, its owner and
+// group (on Windows its attributes and access list).
 SaveOutcome SaveFileAtomically(const std::filesystem::path& target, std::string_view bytes,
                                const SaveOptions& options = {});
 

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace corvantis {
@@ -12,7 +13,7 @@ inline constexpr std::size_t kMaxCharacterFileBytes = 1024 * 1024;
 enum class FileReadStatus {
     Read,        // `bytes` holds the whole file
     Missing,     // nothing of that name
-    NotAFile,    // a folder, a device or a pipe: never opened, so reading cannot hang
+    NotAFile,    // a folder, a device, a pipe or a socket: nothing of it is read
     TooLarge,    // more than the limit; only the limit and one byte more were read
     Unreadable,  // exists, but the system refused to open or read it
 };
@@ -22,9 +23,19 @@ struct BoundedFileRead {
     std::string bytes;  // empty unless `status` is Read
 };
 
-// Reads a whole small file as bytes, never more than `maxBytes` + 1 of it. The file is opened
-// for reading only and is not changed.
+// Lets tests change the folder between the reader's steps, as another program could.
+struct FileReadSeams {
+    std::function<void()> beforeOpening = nullptr;
+    std::function<void()> afterOpening = nullptr;  // before the opened entry is looked at
+};
+
+// Reads a whole small file as bytes, never more than `maxBytes` + 1 of it. The name is looked up
+// once: the entry is opened for reading only, without waiting (a pipe with no writer does not
+// hold the caller up), and what was opened is then checked (a regular file, not above the
+// limit) and read. Whatever takes the name's place meanwhile is never read. Links are followed.
+// The file is not changed.
 BoundedFileRead ReadBoundedFile(const std::filesystem::path& path,
-                                std::size_t maxBytes = kMaxCharacterFileBytes);
+                                std::size_t maxBytes = kMaxCharacterFileBytes,
+                                const FileReadSeams& seams = {});
 
 }  // namespace corvantis

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game_paths.h"
+#include "native_names.h"
 
 namespace corvantis {
 
@@ -11,7 +12,10 @@ namespace {
 GameFileLocation Locate(GameFile file, const std::filesystem::path& gameFolder,
                         const std::vector<std::string>& components) {
     GamePath where = ResolveGamePath(gameFolder, components);
-    return {file, std::move(where.path), std::move(where.missingFolder)};
+    std::string other;
+    if (where.missingFolder.empty())
+        if (const auto name = OtherNameAnswering(where.path)) other = DisplayPath(*name);
+    return {file, std::move(where.path), std::move(where.missingFolder), std::move(other)};
 }
 
 }  // namespace

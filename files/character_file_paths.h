@@ -16,6 +16,9 @@ struct GameFileLocation {
     // The first folder on the way that does not exist, relative to the game folder and spelt
     // as found on disk up to it ("Data/actor"), UTF-8; empty when every folder exists.
     std::string missingFolder;
+    // Non-empty when the name answers to another file, which Windows allows through a file's
+    // short alias: that file's own name, UTF-8. Such a file is another operative's.
+    std::string otherFileAnswering;
 };
 
 // The actor file, the biography and the profile (in that order) of the operative named

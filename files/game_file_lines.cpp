@@ -1,6 +1,7 @@
 #include "game_file_lines.h"
 
 #include <string>
+#include <unordered_map>
 
 namespace corvantis {
 
@@ -28,6 +29,17 @@ std::string CommentWords(std::string_view comment) {
     for (const char c : comment)
         if (!IsBlank(c)) words += c;
     return words;
+}
+
+// What ValueBeforeComment compares of a comment: the words from its last "//" on, without
+// spaces and tabs, in lower case. Written into `key`, whose room is reused from line to line.
+bool CommentKey(std::string_view text, bool fromLast, std::string& key) {
+    const std::size_t slashes = fromLast ? text.rfind("//") : text.find("//");
+    if (slashes == std::string_view::npos) return false;
+    key.clear();
+    for (const char c : text.substr(slashes))
+        if (!IsBlank(c)) key += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    return true;
 }
 
 }  // namespace
@@ -72,11 +84,42 @@ std::optional<std::string_view> UnquoteValue(std::string_view valuePart) {
 std::vector<std::optional<std::string_view>> FindCommentedValues(
     const std::vector<std::string_view>& lines, const std::vector<std::string_view>& comments) {
     std::vector<std::optional<std::string_view>> values(comments.size());
+    // A line out of its place is found by its comment's words in one pass over the file rather
+    // than one pass per comment: a line matches a comment exactly when their words agree (a line
+    // that ends with the comment itself has the same words), so the first line with those words
+    // is the one a search in order would find.
+    std::unordered_map<std::string, std::size_t> firstLineOf;  // comment words -> line
+    std::string key;
+    // Comments without "//", or with it twice, are left to a search of their own.
+    std::vector<std::size_t> unkeyed;
+    const auto keyed = [&key](std::string_view comment) {
+        return comment.find("//") == comment.rfind("//") && CommentKey(comment, false, key);
+    };
     for (std::size_t i = 0; i < comments.size(); ++i) {
         if (i < lines.size()) values[i] = ValueBeforeComment(lines[i], comments[i]);
+        if (values[i]) continue;
+        if (keyed(comments[i]))
+            firstLineOf.emplace(key, lines.size());
+        else
+            unkeyed.push_back(i);
+    }
+    if (!firstLineOf.empty()) {
+        for (std::size_t j = 0; j < lines.size(); ++j) {
+            if (!CommentKey(lines[j], true, key)) continue;
+            const auto found = firstLineOf.find(key);
+            if (found != firstLineOf.end() && found->second > j) found->second = j;
+        }
+    }
+    for (std::size_t i = 0; i < comments.size(); ++i) {
+        if (values[i]) continue;
+        if (keyed(comments[i])) {
+            const std::size_t j = firstLineOf.at(key);
+            if (j < lines.size()) values[i] = ValueBeforeComment(lines[j], comments[i]);
+        }
+    }
+    for (const std::size_t i : unkeyed)
         for (std::size_t j = 0; !values[i] && j < lines.size(); ++j)
             values[i] = ValueBeforeComment(lines[j], comments[i]);
-    }
     return values;
 }
 

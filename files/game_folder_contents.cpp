@@ -46,7 +46,8 @@ std::vector<GameFileLocation> ExistingOperativeFiles(const fs::path& gameFolder,
                                                      std::string_view lastName) {
     std::vector<GameFileLocation> existing;
     for (const GameFileLocation& location : LocateCharacterFiles(gameFolder, lastName)) {
-        if (!location.missingFolder.empty()) continue;
+        // A name that leads to another file by its alias is no file of this operative's.
+        if (!location.missingFolder.empty() || !location.otherFileAnswering.empty()) continue;
         std::error_code error;
         // symlink_status: a link is there even when what it leads to is not.
         if (fs::exists(fs::symlink_status(location.path, error))) existing.push_back(location);

@@ -20,7 +20,8 @@ std::vector<std::string> MissingDataFolders(const std::filesystem::path& gameFol
 
 // Those of the three files of the operative `lastName` (Windows-1252 bytes) that already exist
 // under `gameFolder`, in the letter case found on disk. A link counts, even one that leads
-// nowhere: writing there would replace it.
+// nowhere: writing there would replace it. Another file that answers to the name by its short
+// alias (Windows) does not: it is another operative's, and Create Character leaves it alone.
 std::vector<GameFileLocation> ExistingOperativeFiles(const std::filesystem::path& gameFolder,
                                                      std::string_view lastName);
 

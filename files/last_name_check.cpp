@@ -10,7 +10,28 @@ namespace corvantis {
 
 namespace {
 
-constexpr std::string_view kForbiddenCharacters = "\\/:*?\"<>|";
+// The characters Windows refuses in a file name, each as a message names it.
+struct ForbiddenCharacter {
+    char c;
+    const char* named;
+};
+constexpr std::array<ForbiddenCharacter, 9> kForbiddenCharacters{{
+    {'\\', "a backslash (\\)"},
+    {'/', "a slash (/)"},
+    {':', "a colon (:)"},
+    {'*', "an asterisk (*)"},
+    {'?', "a question mark (?)"},
+    {'"', "a double quote (\")"},
+    {'<', "a less-than sign (<)"},
+    {'>', "a greater-than sign (>)"},
+    {'|', "a vertical bar (|)"},
+}};
+
+const char* ForbiddenCharacterNamed(char c) {
+    for (const ForbiddenCharacter& f : kForbiddenCharacters)
+        if (f.c == c) return f.named;
+    return nullptr;
+}
 
 // Bytes below 0x20, DEL, and the bytes Windows-1252 leaves undefined (they decode to controls).
 bool IsControlByte(unsigned char b) {
@@ -49,8 +70,8 @@ bool IsDeviceName(std::string_view name) {
 std::string CheckLastName(std::string_view lastName) {
     const std::string why = ": the last name becomes part of the character's file names.";
     for (const char c : lastName) {
-        if (kForbiddenCharacters.find(c) != std::string_view::npos)
-            return std::string("The last name cannot contain the character ") + c + why;
+        if (const char* named = ForbiddenCharacterNamed(c))
+            return std::string("The last name cannot contain ") + named + why;
         if (IsControlByte(static_cast<unsigned char>(c)))
             return "The last name cannot contain a control character (such as a tab)" + why;
     }

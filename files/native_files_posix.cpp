@@ -1,17 +1,21 @@
 // The POSIX side of the file system: names are UTF-8 bytes, and a file is replaced by a
 // temporary file beside it, flushed, renamed over the target, and the folder flushed.
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
+#include <limits>
 
 #include "atomic_file_save.h"
 #include "native_names.h"
 #include "save_reasons.h"
+#include "temporary_files.h"
 #include "windows1252.h"
 
 namespace corvantis {
@@ -26,6 +30,10 @@ std::optional<std::string> NameAsWindows1252(const fs::path& name) {
     return Utf8ToWindows1252(name.native());
 }
 
+std::optional<fs::path> OtherNameAnswering(const fs::path&) {
+    return std::nullopt;
+}
+
 std::string DisplayPath(const fs::path& path) {
     return path.generic_string();
 }
@@ -36,19 +44,45 @@ std::string WithError(const char* reason, int error) {
     return std::string(reason) + " (" + std::strerror(error) + ")";
 }
 
-bool IsReadOnly(const fs::path& target, const struct stat& existing) {
-    // The permission bits count even for an administrator, who could write anyway.
-    constexpr mode_t kAnyWrite = S_IWUSR | S_IWGRP | S_IWOTH;
-    return (existing.st_mode & kAnyWrite) == 0 || ::access(target.c_str(), W_OK) != 0;
+// A name beside `target` that no other save uses, unique to this process and call (O_EXCL and a
+// retry cover a process that shares the number after a fork).
+fs::path TemporaryName(const fs::path& target) {
+    static std::atomic<std::uint64_t> counter{0};
+    return target.parent_path() /
+           TemporaryFileName(target.filename(), static_cast<std::uint64_t>(::getpid()), ++counter);
 }
 
-// A name beside `target` that no other save uses: hidden, and unique to this process and call
-// (O_EXCL and a retry cover a process that shares the number after a fork).
-fs::path TemporaryName(const fs::path& target) {
-    static std::atomic<unsigned> counter{0};
-    static const std::string process = std::to_string(::getpid());
-    return target.parent_path() / ("." + target.filename().native() + "." + process + "-" +
-                                   std::to_string(++counter) + ".tmp");
+// What stands at the target's place. Empty when it may be replaced (or nothing is there),
+// else why not.
+struct TargetState {
+    bool exists = false;
+    struct stat status {};
+    std::string refusal;
+};
+
+TargetState LookAtTarget(const fs::path& target) {
+    namespace reasons = save_reasons;
+    TargetState state;
+    // lstat: a link at the target's place is looked at, not followed.
+    state.exists = ::lstat(target.c_str(), &state.status) == 0;
+    if (!state.exists) {
+        if (errno != ENOENT) state.refusal = WithError(reasons::kNotCreated, errno);
+        return state;
+    }
+    const mode_t mode = state.status.st_mode;
+    // The permission bits count even for an administrator, who could write anyway.
+    constexpr mode_t kAnyWrite = S_IWUSR | S_IWGRP | S_IWOTH;
+    if (S_ISLNK(mode))
+        state.refusal = reasons::kLink;
+    else if (S_ISDIR(mode))
+        state.refusal = reasons::kFolderInTheWay;
+    else if ((mode & kAnyWrite) == 0)
+        state.refusal = reasons::kReadOnly;
+    else if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
+        // Writable by someone, but not by this user (another user's file): that is a matter of
+        // permission, not of the file being read-only.
+        state.refusal = errno == EROFS ? reasons::kReadOnly : reasons::kNotPermitted;
+    return state;
 }
 
 bool WriteAll(int fd, std::string_view bytes) {
@@ -73,19 +107,21 @@ void FlushFolder(const fs::path& folder) {
 
 }  // namespace
 
+bool ProcessMayBeRunning(std::uint64_t id) {
+    if (id == 0 || id > static_cast<std::uint64_t>(std::numeric_limits<pid_t>::max())) return false;
+    // EPERM: it runs, under another user.
+    return ::kill(static_cast<pid_t>(id), 0) == 0 || errno == EPERM;
+}
+
 SaveOutcome SaveFileAtomically(const fs::path& target, std::string_view bytes,
                                const SaveOptions& options) {
     namespace reasons = save_reasons;
-    struct stat existing {};
-    // lstat: a link at the target's place is looked at, not followed.
-    const bool exists = ::lstat(target.c_str(), &existing) == 0;
-    if (!exists && errno != ENOENT) return {false, WithError(reasons::kNotCreated, errno)};
-    if (exists && S_ISLNK(existing.st_mode)) return {false, reasons::kLink};
-    if (exists && S_ISDIR(existing.st_mode)) return {false, reasons::kFolderInTheWay};
-    if (exists && IsReadOnly(target, existing)) return {false, reasons::kReadOnly};
+    const TargetState before = LookAtTarget(target);
+    if (!before.refusal.empty()) return {false, before.refusal};
+    RemoveStaleTemporaryFiles(target);
 
     // O_EXCL never opens an existing entry, a link included. The kernel applies the umask to a new
-    // file; a replaced file's permissions are copied below.
+    // file; a replaced file's owner and permissions are copied below.
     fs::path temporary;
     int fd = -1;
     for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
@@ -95,9 +131,20 @@ SaveOutcome SaveFileAtomically(const fs::path& target, std::string_view bytes,
     }
     if (fd < 0) return {false, WithError(reasons::kNotCreated, errno)};
 
+    bool stored = true;
+    // Only a regular file's owner and permissions are kept: a socket's or a device's say nothing
+    // about how a file should be shared.
+    if (before.exists && S_ISREG(before.status.st_mode)) {
+        // The owner and group stay where the system allows it (an administrator's save leaves a
+        // player's file the player's); where it does not, the file is the saver's like any new
+        // one, which changes nothing the player could act on.
+        if (::fchown(fd, before.status.st_uid, before.status.st_gid) != 0) {
+            // left the saver's
+        }
+        stored = ::fchmod(fd, before.status.st_mode & 0777) == 0;
+    }
     const std::size_t accepted =
         std::min(bytes.size(), options.diskRefusesAfterBytes.value_or(bytes.size()));
-    bool stored = !exists || ::fchmod(fd, existing.st_mode & 0777) == 0;
     stored = stored && WriteAll(fd, bytes.substr(0, accepted)) && accepted == bytes.size();
     stored = stored && ::fdatasync(fd) == 0;
     stored = ::close(fd) == 0 && stored;
@@ -106,8 +153,16 @@ SaveOutcome SaveFileAtomically(const fs::path& target, std::string_view bytes,
         return {false, reasons::kRefusedWrite};
     }
     if (options.beforeTakingTheName) options.beforeTakingTheName();
-    // rename replaces whatever entry has the target's name by then, a link included, and never
-    // writes through one.
+    // Another program may have changed the target's place while the bytes were written: a
+    // read-only file or a link that appeared is left alone. What remains is the moment between
+    // this look and the rename, a few microseconds in which only someone who may change the
+    // folder anyway (and so could delete or rename the file himself) can put something there; and
+    // even then rename only replaces the entry: it never writes through a link.
+    const TargetState now = LookAtTarget(target);
+    if (!now.refusal.empty()) {
+        ::unlink(temporary.c_str());
+        return {false, now.refusal};
+    }
     if (::rename(temporary.c_str(), target.c_str()) != 0) {
         const int error = errno;
         ::unlink(temporary.c_str());

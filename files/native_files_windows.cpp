@@ -1,5 +1,6 @@
 // The Windows side of the file system: names are UTF-16, and a file is replaced by a temporary
-// file beside it, flushed, and moved over the target with the move itself written through.
+// file beside it, flushed, and put in the target's place (ReplaceFileW over an existing file,
+// a move written through for a new one).
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
@@ -7,10 +8,14 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
+#include <system_error>
 
 #include "atomic_file_save.h"
 #include "native_names.h"
 #include "save_reasons.h"
+#include "temporary_files.h"
+#include "windows_long_paths.h"
 #include "windows1252.h"
 
 namespace corvantis {
@@ -54,10 +59,9 @@ std::string WithError(const char* reason, DWORD error) {
 
 // A name beside `target` that no other save uses, unique to this process and call.
 fs::path TemporaryName(const fs::path& target) {
-    static std::atomic<unsigned> counter{0};
+    static std::atomic<std::uint64_t> counter{0};
     return target.parent_path() /
-           (L"." + target.filename().native() + L"." + std::to_wstring(::GetCurrentProcessId()) +
-            L"-" + std::to_wstring(++counter) + L".tmp");
+           TemporaryFileName(target.filename(), ::GetCurrentProcessId(), ++counter);
 }
 
 bool WriteAll(HANDLE file, std::string_view bytes) {
@@ -70,7 +74,107 @@ bool WriteAll(HANDLE file, std::string_view bytes) {
     return true;
 }
 
+// What stands at the target's place, and why it may not be replaced (empty when it may).
+struct TargetState {
+    bool exists = false;
+    DWORD attributes = 0;
+    std::string refusal;
+};
+
+TargetState LookAtTarget(const fs::path& target) {
+    namespace reasons = save_reasons;
+    TargetState state;
+    state.attributes = ::GetFileAttributesW(WindowsPath(target).c_str());
+    state.exists = state.attributes != INVALID_FILE_ATTRIBUTES;
+    if (!state.exists) return state;
+    if (const std::optional<fs::path> other = OtherNameAnswering(target))
+        state.refusal = reasons::AnotherFileAnswers(Utf8(other->native()));
+    // A symbolic link or a junction at the target's place is a reparse point.
+    else if (state.attributes & FILE_ATTRIBUTE_REPARSE_POINT)
+        state.refusal = reasons::kLink;
+    else if (state.attributes & FILE_ATTRIBUTE_DIRECTORY)
+        state.refusal = reasons::kFolderInTheWay;
+    else if (state.attributes & FILE_ATTRIBUTE_READONLY)
+        state.refusal = reasons::kReadOnly;
+    return state;
+}
+
+// The attributes a replaced file had that its new content keeps.
+constexpr DWORD kKeptAttributes =
+    FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
+    FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+
+// Puts the temporary file in the target's place. An existing target is replaced by ReplaceFileW,
+// which keeps its security (its access list), its creation time and its short alias.
+bool TakeTheName(const fs::path& temporary, const fs::path& target, bool targetExists,
+                 DWORD* error) {
+    const std::wstring from = WindowsPath(temporary);
+    const std::wstring to = WindowsPath(target);
+    if (targetExists) {
+        if (::ReplaceFileW(to.c_str(), from.c_str(), nullptr,
+                           REPLACEFILE_IGNORE_MERGE_ERRORS | REPLACEFILE_IGNORE_ACL_ERRORS,
+                           nullptr, nullptr))
+            return true;
+        *error = ::GetLastError();
+        // The target went away meanwhile: then there is nothing to keep.
+        if (*error != ERROR_FILE_NOT_FOUND) return false;
+    }
+    // Fails on a read-only target that appeared meanwhile; replaces a link itself, never its
+    // target; returns only once the new name is on disk.
+    if (::MoveFileExW(from.c_str(), to.c_str(),
+                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return true;
+    *error = ::GetLastError();
+    return false;
+}
+
 }  // namespace
+
+std::wstring WindowsPath(const fs::path& path) {
+    // CreateFileW takes at most MAX_PATH - 1 characters; a folder MAX_PATH - 12.
+    constexpr std::size_t kShortEnough = MAX_PATH - 12;
+    const std::wstring& text = path.native();
+    // Already in that form, or a device's (\\.\).
+    if (text.empty() || text.rfind(L"\\\\?\\", 0) == 0 || text.rfind(L"\\\\.\\", 0) == 0)
+        return text;
+    // GetFullPathNameW rather than fs::absolute, which takes \\server\share for a folder of the
+    // current drive; it also resolves "." and "..", which the prefix would pass on as names.
+    const DWORD size = ::GetFullPathNameW(text.c_str(), 0, nullptr, nullptr);
+    if (size == 0) return text;
+    std::wstring full(size, L'\0');
+    const DWORD length = ::GetFullPathNameW(text.c_str(), size, full.data(), nullptr);
+    if (length == 0 || length >= size) return text;
+    full.resize(length);
+    if (full.size() < kShortEnough) return text;
+    if (full.rfind(L"\\\\", 0) == 0) return L"\\\\?\\UNC\\" + full.substr(2);  // \\server\share
+    return L"\\\\?\\" + full;
+}
+
+std::optional<fs::path> OtherNameAnswering(const fs::path& path) {
+    WIN32_FIND_DATAW found{};
+    const HANDLE search = ::FindFirstFileW(WindowsPath(path).c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return std::nullopt;
+    ::FindClose(search);
+    const std::wstring asked = path.filename().native();
+    const std::wstring onDisk = found.cFileName;
+    if (::CompareStringOrdinal(asked.c_str(), static_cast<int>(asked.size()), onDisk.c_str(),
+                               static_cast<int>(onDisk.size()), TRUE) == CSTR_EQUAL)
+        return std::nullopt;
+    return fs::path(onDisk);
+}
+
+bool ProcessMayBeRunning(std::uint64_t id) {
+    if (id > 0xFFFFFFFFu) return false;
+    const HANDLE process =
+        ::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, static_cast<DWORD>(id));
+    // ERROR_INVALID_PARAMETER: no process has that number; any other refusal: it runs, out of
+    // this user's reach.
+    if (!process) return ::GetLastError() != ERROR_INVALID_PARAMETER;
+    DWORD exitCode = 0;
+    const bool running = !::GetExitCodeProcess(process, &exitCode) || exitCode == STILL_ACTIVE;
+    ::CloseHandle(process);
+    return running;
+}
 
 std::string DisplayPath(const fs::path& path) {
     return Utf8(path.generic_wstring());
@@ -79,26 +183,27 @@ std::string DisplayPath(const fs::path& path) {
 SaveOutcome SaveFileAtomically(const fs::path& target, std::string_view bytes,
                                const SaveOptions& options) {
     namespace reasons = save_reasons;
-    const DWORD attributes = ::GetFileAttributesW(target.c_str());
-    const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
-    // A symbolic link or a junction at the target's place is a reparse point.
-    if (exists && (attributes & FILE_ATTRIBUTE_REPARSE_POINT)) return {false, reasons::kLink};
-    if (exists && (attributes & FILE_ATTRIBUTE_DIRECTORY)) return {false, reasons::kFolderInTheWay};
-    if (exists && (attributes & FILE_ATTRIBUTE_READONLY)) return {false, reasons::kReadOnly};
+    const TargetState before = LookAtTarget(target);
+    if (!before.refusal.empty()) return {false, before.refusal};
+    RemoveStaleTemporaryFiles(target);
 
+    // Hidden, so that the game's folders do not show it, and temporary, so that the system may
+    // keep it in memory until it is flushed.
     fs::path temporary;
     HANDLE file = INVALID_HANDLE_VALUE;
     DWORD error = ERROR_SUCCESS;
     for (int attempt = 0; file == INVALID_HANDLE_VALUE && attempt < 100; ++attempt) {
         temporary = TemporaryName(target);
-        file = ::CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                             FILE_ATTRIBUTE_NORMAL, nullptr);
+        file = ::CreateFileW(WindowsPath(temporary).c_str(), GENERIC_WRITE, 0, nullptr,
+                             CREATE_NEW, FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_TEMPORARY,
+                             nullptr);
         error = ::GetLastError();
         if (file == INVALID_HANDLE_VALUE && error != ERROR_FILE_EXISTS &&
             error != ERROR_ALREADY_EXISTS)
             break;
     }
     if (file == INVALID_HANDLE_VALUE) return {false, WithError(reasons::kNotCreated, error)};
+    const auto removeTemporary = [&] { ::DeleteFileW(WindowsPath(temporary).c_str()); };
 
     const std::size_t accepted =
         std::min(bytes.size(), options.diskRefusesAfterBytes.value_or(bytes.size()));
@@ -106,16 +211,28 @@ SaveOutcome SaveFileAtomically(const fs::path& target, std::string_view bytes,
     stored = stored && ::FlushFileBuffers(file);
     stored = ::CloseHandle(file) && stored;
     if (!stored) {
-        ::DeleteFileW(temporary.c_str());
+        removeTemporary();
         return {false, reasons::kRefusedWrite};
     }
     if (options.beforeTakingTheName) options.beforeTakingTheName();
-    // Fails on a read-only target that appeared meanwhile; replaces a link itself, never its
-    // target; returns only once the new name is on disk.
-    if (!::MoveFileExW(temporary.c_str(), target.c_str(),
-                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        error = ::GetLastError();
-        ::DeleteFileW(temporary.c_str());
+    // Another program may have changed the target's place while the bytes were written: a
+    // read-only file, a link or another file's alias that appeared is left alone. What remains is
+    // the moment between this look and the move, in which only someone who may change the folder
+    // anyway can put something there; a read-only file planted then makes the move fail, and a
+    // link is replaced itself, never written through.
+    const TargetState now = LookAtTarget(target);
+    if (!now.refusal.empty()) {
+        removeTemporary();
+        return {false, now.refusal};
+    }
+    // The new content shows as the file it replaces did (hidden stays hidden), and a new file as
+    // an ordinary one.
+    const DWORD kept = now.exists ? (now.attributes & kKeptAttributes) : 0;
+    ::SetFileAttributesW(WindowsPath(temporary).c_str(), kept ? kept : FILE_ATTRIBUTE_NORMAL);
+    if (!TakeTheName(temporary, target, now.exists, &error)) {
+        removeTemporary();
+        if (error == ERROR_ACCESS_DENIED)
+            return {false, std::string(reasons::kNotPermitted)};
         return {false, WithError(reasons::kNotPutInPlace, error) + reasons::kEarlierUnchanged};
     }
     return {true, {}};

@@ -25,6 +25,13 @@ std::filesystem::path NativeName(std::string_view windows1252);
 // lacks (then it cannot be one of the game's names).
 std::optional<std::string> NameAsWindows1252(const std::filesystem::path& name);
 
+// The name on disk of the entry that answers to `path`, when that is not the name asked for
+// (letter case apart). Windows lets a file answer to its short alias as well as to its name
+// ("JOHNSO~1.ACT" for "Johnsonville.act"), so an operative's name can lead to another
+// operative's file. Nothing when nothing answers or it has the name asked for; always nothing
+// on POSIX systems, whose names have no aliases.
+std::optional<std::filesystem::path> OtherNameAnswering(const std::filesystem::path& path);
+
 // A path as UTF-8 with '/' between its parts, for messages.
 std::string DisplayPath(const std::filesystem::path& path);
 

@@ -28,6 +28,9 @@ std::string Described(GameFile file, const std::string& shown) {
 std::string Unread(const GameFileLocation& where, const BoundedFileRead& read) {
     if (!where.missingFolder.empty())
         return " cannot be read: the folder " + where.missingFolder + " does not exist";
+    if (!where.otherFileAnswering.empty())
+        return " cannot be read: another file, " + where.otherFileAnswering +
+               ", answers to this name";
     switch (read.status) {
         case FileReadStatus::Read:
             return {};
@@ -45,7 +48,8 @@ std::string Unread(const GameFileLocation& where, const BoundedFileRead& read) {
 }
 
 BoundedFileRead ReadLocated(const GameFileLocation& where) {
-    if (!where.missingFolder.empty()) return {FileReadStatus::Missing, {}};
+    if (!where.missingFolder.empty() || !where.otherFileAnswering.empty())
+        return {FileReadStatus::Missing, {}};
     return ReadBoundedFile(where.path);
 }
 

@@ -3,8 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "native_names.h"
+#include "read_character.h"
 #include "temp_game_folder.h"
 #include "worked_example.h"
+
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#endif
 
 namespace corvantis {
 namespace {
@@ -212,6 +220,31 @@ TEST(CreateCharacterFiles, WritesIntoTheWorkingDirectoryForAnEmptyGameFolder) {
               "data/text does not exist (is the program running in the game's folder?).\n"
               "The profile data/text/profile/english/Smith.prf was not written: the folder "
               "data/text does not exist (is the program running in the game's folder?).");
+}
+
+// A game installed deep in a player's folders: the paths pass the 260 characters Windows once
+// allowed, and the files are written, found and read back all the same.
+TEST(CreateCharacterFiles, WritesAndReadsUnderAGameFolderDeeperThan260Characters) {
+    TempFolder base;
+    std::wstring deep = L"\\\\?\\" + fs::absolute(base.path()).lexically_normal().make_preferred().wstring();
+    fs::path game = base.path();
+    while (game.native().size() < 270) {
+        game /= std::wstring(40, L'g');
+        deep += L"\\" + std::wstring(40, L'g');
+        ASSERT_TRUE(::CreateDirectoryW(deep.c_str(), nullptr));
+    }
+    for (const wchar_t* folder : {L"\\data", L"\\data\\actor", L"\\data\\text", L"\\data\\text\\bios",
+                                  L"\\data\\text\\bios\\english", L"\\data\\text\\profile",
+                                  L"\\data\\text\\profile\\english"})
+        ASSERT_TRUE(::CreateDirectoryW((deep + folder).c_str(), nullptr));
+    const CreateCharacterResult result = CreateCharacterFiles(WorkedSheet(), game);
+    EXPECT_TRUE(result.AllWritten()) << DescribeProblems(result, game);
+    const ReadCharacterResult read = ReadCharacterFiles(game, "Smith");
+    EXPECT_EQ(read.error, "");
+    ASSERT_TRUE(read.sheet.has_value());
+    EXPECT_EQ(read.sheet->firstName, WorkedSheet().firstName);
+    // Written again over the files that are there now.
+    EXPECT_TRUE(CreateCharacterFiles(WorkedSheet(), game).AllWritten());
 }
 
 #endif

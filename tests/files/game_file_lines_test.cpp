@@ -64,5 +64,33 @@ TEST(FindCommentedValues, FindsLinesInTheirPlaceOrByTheirComment) {
     EXPECT_EQ(values[3], std::nullopt);
 }
 
+// The search by comment finds, for each comment whose own line does not carry it, the first line
+// that does: the same line a search of every line in order finds.
+TEST(FindCommentedValues, TakesTheFirstLineThatCarriesAMovedComment) {
+    const auto inOrder = [](const Lines& lines, const Lines& comments) {
+        std::vector<std::optional<std::string_view>> values(comments.size());
+        for (std::size_t i = 0; i < comments.size(); ++i) {
+            if (i < lines.size()) values[i] = ValueBeforeComment(lines[i], comments[i]);
+            for (std::size_t j = 0; !values[i] && j < lines.size(); ++j)
+                values[i] = ValueBeforeComment(lines[j], comments[i]);
+        }
+        return values;
+    };
+    const Lines comments{" // One", " // Two Words", "\t\t// Hair", "no comment", " ///x", " // One"};
+    const Lines cases[] = {
+        {},
+        {"", "", ""},
+        {"a", "b // two words", "c // TWO  WORDS", "\"Brown\" //Hair", "d // One"},
+        {"// One", "1 // One", "2 // One // One", "3 //Two//Two Words", "x no comment"},
+        {"y // one", "z ///x", "w //x", "v no comment", "u //   one  "},
+        {"1 // One", "2 // Two Words", "\"B\"\t\t// Hair", "no comment", "q ///x", "r // One"},
+        {"// Two Words // Hair", "k // Hair // Two Words", "m\t//\tHAIR", "//", "/ /One"},
+    };
+    for (const Lines& lines : cases) {
+        const auto expected = inOrder(lines, comments);
+        EXPECT_EQ(FindCommentedValues(lines, comments), expected);
+    }
+}
+
 }  // namespace
 }  // namespace corvantis

@@ -4,6 +4,13 @@
 
 #include "temp_game_folder.h"
 
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#endif
+
 namespace corvantis {
 namespace {
 
@@ -113,6 +120,29 @@ TEST(ExistingOperativeFiles, NothingWhereTheFoldersAreMissing) {
     EXPECT_TRUE(ExistingOperativeFiles(game.root(), "Smith").empty());
     EXPECT_TRUE(ExistingOperativeFiles(game.root() / "no-such-folder", "Smith").empty());
 }
+
+#ifdef _WIN32
+
+// Johnsonville's actor file answers to its short alias too; an operative of that name is not
+// Johnsonville, so the question before replacing does not name Johnsonville's file, and reading
+// that name is refused.
+TEST(ExistingOperativeFiles, LeavesOutAnotherFileThatAnswersByItsShortAlias) {
+    TempGameFolder game;
+    const fs::path johnsonville = game.root() / "data/actor/Johnsonville.act";
+    WriteBytes(johnsonville, "Johnsonville's");
+    wchar_t alias[MAX_PATH];
+    const DWORD length = ::GetShortPathNameW(johnsonville.c_str(), alias, MAX_PATH);
+    const std::wstring aliasName = fs::path(std::wstring(alias, length)).stem().native();
+    if (length == 0 || _wcsicmp(aliasName.c_str(), L"Johnsonville") == 0)
+        GTEST_SKIP() << "this file system gives no short aliases";
+    std::string lastName(aliasName.begin(), aliasName.end());  // an alias is plain ASCII
+    const auto where = LocateCharacterFiles(game.root(), lastName);
+    EXPECT_EQ(where[0].otherFileAnswering, "Johnsonville.act");
+    EXPECT_EQ(where[1].otherFileAnswering, "");
+    EXPECT_TRUE(ExistingOperativeFiles(game.root(), lastName).empty());
+}
+
+#endif
 
 }  // namespace
 }  // namespace corvantis

@@ -14,26 +14,44 @@ TEST(CheckLastName, AcceptsOrdinaryNames) {
         EXPECT_EQ(CheckLastName(name), "") << name;
 }
 
-TEST(CheckLastName, RefusesWhatCannotBeAFileName) {
+// Every refusal other than a device's name, with its exact text.
+TEST(CheckLastName, RefusesWhatCannotBeAFileNameInExactWords) {
+    const std::string why = ": the last name becomes part of the character's file names.";
+    const std::string control =
+        "The last name cannot contain a control character (such as a tab)" + why;
     struct Case {
         std::string name;
-        const char* mentions;
+        std::string refusal;
     };
     const Case cases[] = {
-        {"a\\b", "character \\"}, {"a/b", "character /"},
-        {"a:b", "character :"},   {"a*b", "character *"},
-        {"Who?", "character ?"},  {"\"Ace\"", "character \""},
-        {"a<b", "character <"},   {"a>b", "character >"},
-        {"a|b", "character |"},   {"a\tb", "control"},
-        {"a\nb", "control"},      {std::string("a\0b", 3), "control"},
-        {"a\x7f", "control"},     {"a\x81", "control"},
-        {"a\x9d", "control"},     {".", "\".\""},
-        {"..", "\"..\""},         {"123456789012345678901234567890", "too long"},
+        {"a\\b", "The last name cannot contain a backslash (\\)" + why},
+        {"a/b", "The last name cannot contain a slash (/)" + why},
+        {"a:b", "The last name cannot contain a colon (:)" + why},
+        {"a*b", "The last name cannot contain an asterisk (*)" + why},
+        {"Who?", "The last name cannot contain a question mark (?)" + why},
+        {"\"Ace\"", "The last name cannot contain a double quote (\")" + why},
+        {"a<b", "The last name cannot contain a less-than sign (<)" + why},
+        {"a>b", "The last name cannot contain a greater-than sign (>)" + why},
+        {"a|b", "The last name cannot contain a vertical bar (|)" + why},
+        {"a\tb", control},
+        {"a\nb", control},
+        {std::string("a\0b", 3), control},
+        {"a\x7f", control},
+        {"a\x81", control},
+        {"a\x8d", control},
+        {"a\x8f", control},
+        {"a\x90", control},
+        {"a\x9d", control},
+        {".", "The last name cannot be \".\"" + why},
+        {"..", "The last name cannot be \"..\"" + why},
+        {"123456789012345678901234567890",
+         "The last name is too long: at most 29 characters fit in the character's file names."},
+        // The first thing wrong is the one told.
+        {"a:b\tc", "The last name cannot contain a colon (:)" + why},
+        {"a\tb:c", control},
+        {std::string(40, ':'), "The last name cannot contain a colon (:)" + why},
     };
-    for (const Case& c : cases) {
-        const std::string refusal = CheckLastName(c.name);
-        EXPECT_NE(refusal.find(c.mentions), std::string::npos) << c.name << ": " << refusal;
-    }
+    for (const Case& c : cases) EXPECT_EQ(CheckLastName(c.name), c.refusal) << c.name;
 }
 
 // Windows opens a device for these names whatever their letter case, their extension, and the
