@@ -318,7 +318,7 @@ void CharacterSheetWindow::SetCreateFiles(CreateFilesFunction createFiles) {
 
 void CharacterSheetWindow::SetGameFolder(const std::filesystem::path& folder) {
     m_gameFolder = folder;
-    const QString tip = QStringLiteral("The game folder: %1").arg(PathText(folder));
+    const QString tip = QString::fromStdString(GameFolderTip(folder));
     m_gameFolderItem->setToolTip(tip);
     m_gameFolderItem->setStatusTip(tip);
 }
@@ -333,9 +333,9 @@ void CharacterSheetWindow::ChooseGameFolder() {
         if (!chosen) return;
         SetGameFolder(*chosen);
         const bool remembered = RememberGameFolder(*chosen);
-        const QString warning =
+        const std::string warning =
             ChosenGameFolderWarning(*chosen, MissingDataFolders(*chosen), remembered);
-        if (!warning.isEmpty()) ShowWarning(warning);
+        if (!warning.empty()) ShowWarning(QString::fromStdString(warning));
     });
 }
 
@@ -390,7 +390,7 @@ void CharacterSheetWindow::CreateCharacter() {
         } else if (result.AllWritten()) {
             if (m_confirmation) m_confirmation->exec();
         } else {
-            ShowWarning(UnwrittenFilesMessage(result, gameFolder));
+            ShowWarning(QString::fromStdString(UnwrittenFilesMessage(result, gameFolder)));
         }
     });
 }
