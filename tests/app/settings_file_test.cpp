@@ -31,8 +31,12 @@ TEST(SettingsFile, KeepsTheFolderInOneSectionAndForgetsItWithAnEmptyFile) {
     EXPECT_EQ(ReadGameFolderSetting(), std::nullopt);  // no file yet
     const fs::path folder = sandbox.Folder() / "My Games" / "Corvantis";
     ASSERT_TRUE(WriteGameFolderSetting(folder));
-    EXPECT_EQ(ReadBytes(SettingsFilePath()), std::string("[General]") + kLineEnd + "gameFolder=" +
-                                                 PathForPlayer(folder) + kLineEnd);
+    // Backslashes (Windows' separators) are doubled in the file.
+    std::string escaped;
+    for (const char c : PathForPlayer(folder))
+        escaped += c == '\\' ? std::string(2, c) : std::string(1, c);
+    EXPECT_EQ(ReadBytes(SettingsFilePath()),
+              std::string("[General]") + kLineEnd + "gameFolder=" + escaped + kLineEnd);
     EXPECT_EQ(ReadGameFolderSetting(), folder);
     ASSERT_TRUE(WriteGameFolderSetting(std::nullopt));
     EXPECT_EQ(ReadBytes(SettingsFilePath()), "");
@@ -44,10 +48,16 @@ TEST(SettingsFile, ASettingsFileThatIsNotOneIsIgnored) {
     fs::create_directories(SettingsFilePath().parent_path());
     WriteBytes(SettingsFilePath(),
                "[General]\ngameFolder=/games/c\n" + std::string(100 * 1024, ';'));
+    ::testing::internal::CaptureStderr();
     EXPECT_EQ(ReadGameFolderSetting(), std::nullopt);  // too large
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said, "corvantis-character-creator: the settings file " +
+                        PathForPlayer(SettingsFilePath()) + " could not be read; it is ignored.\n");
     fs::remove(SettingsFilePath());
     fs::create_directory(SettingsFilePath());
+    ::testing::internal::CaptureStderr();
     EXPECT_EQ(ReadGameFolderSetting(), std::nullopt);  // a folder
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), said);
     EXPECT_FALSE(WriteGameFolderSetting(sandbox.Folder()));
 }
 
