@@ -32,9 +32,9 @@ DialogTable MakeCharacterCreatedTable() {
 
     // In creation order, which is not the reading order: top to bottom the dialog reads Label1,
     // Label5, Label4, Label6, Label2, Label3.
-    table.controls.push_back(WithFont(
-        Label("Label1", "Your character has been created!", {88, 16, 289, 17}, true),
-        {"Verdana", 15, true}));
+    table.controls.push_back(
+        WithFont(Label("Label1", "Your character has been created!", {88, 16, 289, 17}, true),
+                 {"Verdana", 15, true}));
     table.controls.push_back(
         Label("Label3", "(Unless the others want to use your character in a single-player game.)",
               {16, 272, 433, 33}, true));

@@ -70,13 +70,13 @@ ParsedArguments ParseArguments(const std::vector<std::string>& arguments) {
         } else if (argument[1] == '-') {
             // --name or --name=value
             const std::size_t equals = argument.find('=');
-            const std::string name = argument.substr(2, equals == argument.npos ? argument.npos
-                                                                               : equals - 2);
+            const std::string name =
+                argument.substr(2, equals == argument.npos ? argument.npos : equals - 2);
             if (const std::optional<Option> option = FindOption(name)) {
                 parsed.options.push_back(*option);
                 if (equals != argument.npos)
-                    parsed.valueError = "Unexpected value after '" + argument.substr(0, equals) +
-                                        "'.";
+                    parsed.valueError =
+                        "Unexpected value after '" + argument.substr(0, equals) + "'.";
             } else {
                 parsed.unknownOptions.push_back(name);
             }
@@ -86,9 +86,9 @@ ParsedArguments ParseArguments(const std::vector<std::string>& arguments) {
             std::size_t pos = 1;
             std::optional<Option> last;
             while (pos < argument.size()) {
-                const std::size_t length = std::min(
-                    CharacterLength(static_cast<unsigned char>(argument[pos])),
-                    argument.size() - pos);
+                const std::size_t length =
+                    std::min(CharacterLength(static_cast<unsigned char>(argument[pos])),
+                             argument.size() - pos);
                 const std::string name = argument.substr(pos, length);
                 pos += length;
                 last = FindOption(name);

@@ -62,8 +62,8 @@ std::string UnwrittenFilesMessage(const CreateCharacterResult& result,
         same->second.push_back(FileAndPath(outcome, gameFolder));
     }
 
-    std::string message = written.empty() ? "No file was written."
-                                          : "The character was not created completely.";
+    std::string message =
+        written.empty() ? "No file was written." : "The character was not created completely.";
     message += "\n\nGame folder: " + PathForPlayer(gameFolder);
     message += "\n\nNot written:";
     for (const auto& [reason, files] : reasons) message += '\n' + Join(files, ", ") + ": " + reason;

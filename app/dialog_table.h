@@ -41,7 +41,7 @@ enum class ControlKind {
 };
 
 struct DialogControl {
-    const char* name = "";    // the control's object name
+    const char* name = "";  // the control's object name
     ControlKind kind = ControlKind::Label;
     const char* parent = "";  // the name of the panel it lies on; empty: the dialog itself
     PixelRect rect;
@@ -49,9 +49,9 @@ struct DialogControl {
     bool wordWrap = false;
     bool hasOwnFont = false;  // else it takes the dialog's font
     DialogFont font;
-    bool isDefault = false;      // a button that Enter presses wherever the focus is
+    bool isDefault = false;        // a button that Enter presses wherever the focus is
     bool takesFirstFocus = false;  // the control that has the focus when the dialog opens
-    int modalResult = 0;         // a button's result
+    int modalResult = 0;           // a button's result
 };
 
 struct DialogTable {

@@ -37,8 +37,8 @@ fs::path StartingGameFolder(const std::optional<fs::path>& argument,
     return workingFolder;
 }
 
-std::string ChosenGameFolderWarning(const fs::path& folder,
-                                    const std::vector<std::string>& missing, bool remembered) {
+std::string ChosenGameFolderWarning(const fs::path& folder, const std::vector<std::string>& missing,
+                                    bool remembered) {
     std::string text;
     if (!missing.empty()) {
         text += "The game folder is now\n" + PathForPlayer(folder) + "\n\nIt has no " +
@@ -49,9 +49,10 @@ std::string ChosenGameFolderWarning(const fs::path& folder,
     }
     if (!remembered) {
         if (!text.empty()) text += "\n\n";
-        text += "The game folder is used now, but it could not be remembered for the next "
-                "start: the settings file " +
-                PathForPlayer(SettingsFilePath()) + " could not be written.";
+        text +=
+            "The game folder is used now, but it could not be remembered for the next "
+            "start: the settings file " +
+            PathForPlayer(SettingsFilePath()) + " could not be written.";
     }
     return text;
 }

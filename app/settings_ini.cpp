@@ -8,8 +8,12 @@ namespace corvantis {
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-bool IsLineEnd(char c) { return c == '\n' || c == '\r'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+bool IsLineEnd(char c) {
+    return c == '\n' || c == '\r';
+}
 
 int HexValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -18,7 +22,9 @@ int HexValue(char c) {
     return -1;
 }
 
-int OctalValue(char c) { return c >= '0' && c <= '7' ? c - '0' : -1; }
+int OctalValue(char c) {
+    return c >= '0' && c <= '7' ? c - '0' : -1;
+}
 
 void AppendCodePoint(std::string& text, unsigned long c) {
     if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = 0xFFFD;
@@ -111,10 +117,9 @@ std::vector<std::string> UnescapedValues(std::string_view text) {
             ++i;
             if (i >= text.size()) break;
             const char code = text[i++];
-            static const char kEscapes[][2] = {{'a', '\a'}, {'b', '\b'},  {'f', '\f'},
-                                               {'n', '\n'}, {'r', '\r'},  {'t', '\t'},
-                                               {'v', '\v'}, {'"', '"'},   {'?', '?'},
-                                               {'\'', '\''}, {'\\', '\\'}};
+            static const char kEscapes[][2] = {{'a', '\a'}, {'b', '\b'},  {'f', '\f'}, {'n', '\n'},
+                                               {'r', '\r'}, {'t', '\t'},  {'v', '\v'}, {'"', '"'},
+                                               {'?', '?'},  {'\'', '\''}, {'\\', '\\'}};
             bool simple = false;
             for (const auto& escape : kEscapes) {
                 if (code == escape[0]) {
@@ -133,8 +138,8 @@ std::vector<std::string> UnescapedValues(std::string_view text) {
                     while (i < text.size()) {
                         const int digit = hex ? HexValue(text[i]) : OctalValue(text[i]);
                         if (digit < 0) break;
-                        number = (number * (hex ? 16 : 8) + static_cast<unsigned long>(digit)) &
-                                 0xFFFF;
+                        number =
+                            (number * (hex ? 16 : 8) + static_cast<unsigned long>(digit)) & 0xFFFF;
                         any = true;
                         ++i;
                     }
@@ -246,13 +251,27 @@ std::string IniTextLine(std::string_view key, std::string_view value) {
                 escaped += "\\0";
                 escapeNextIfHexDigit = true;
                 break;
-            case '\a': escaped += "\\a"; break;
-            case '\b': escaped += "\\b"; break;
-            case '\f': escaped += "\\f"; break;
-            case '\n': escaped += "\\n"; break;
-            case '\r': escaped += "\\r"; break;
-            case '\t': escaped += "\\t"; break;
-            case '\v': escaped += "\\v"; break;
+            case '\a':
+                escaped += "\\a";
+                break;
+            case '\b':
+                escaped += "\\b";
+                break;
+            case '\f':
+                escaped += "\\f";
+                break;
+            case '\n':
+                escaped += "\\n";
+                break;
+            case '\r':
+                escaped += "\\r";
+                break;
+            case '\t':
+                escaped += "\\t";
+                break;
+            case '\v':
+                escaped += "\\v";
+                break;
             case '"':
             case '\\':
                 escaped += '\\';

@@ -9,9 +9,9 @@ namespace corvantis {
 namespace fs = std::filesystem;
 
 std::optional<fs::path> ChooseFolderWithDialog(QWidget* parent, const fs::path& start) {
-    const QString chosen = QFileDialog::getExistingDirectory(
-        parent, QString::fromUtf8(kGameFolderChooserCaption), PathText(start),
-        QFileDialog::ShowDirsOnly);
+    const QString chosen =
+        QFileDialog::getExistingDirectory(parent, QString::fromUtf8(kGameFolderChooserCaption),
+                                          PathText(start), QFileDialog::ShowDirsOnly);
     if (chosen.isEmpty()) return std::nullopt;
     return PathFromText(chosen);
 }

@@ -46,8 +46,7 @@ void InformationDialog::BuildFromTable(const DialogTable& table) {
 
     for (const DialogControl& control : table.controls) {
         QWidget* parent = this;
-        if (*control.parent)
-            parent = findChild<QWidget*>(QString::fromLatin1(control.parent));
+        if (*control.parent) parent = findChild<QWidget*>(QString::fromLatin1(control.parent));
         const QString name = QString::fromLatin1(control.name);
         QWidget* widget = nullptr;
         switch (control.kind) {

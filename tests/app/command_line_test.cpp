@@ -47,7 +47,8 @@ protected:
 };
 
 TEST_F(CommandLineFolders, ArgumentsGiveTheFolderOrAnExitStatusAndWhatToPrint) {
-    const std::string version = std::string("corvantis-character-creator ") + kProgramVersion + "\n";
+    const std::string version =
+        std::string("corvantis-character-creator ") + kProgramVersion + "\n";
     const struct Row {
         std::vector<std::string> arguments;  // after the program's name
         const char* folder;                  // under the scratch folder; nullptr: none
@@ -142,7 +143,8 @@ TEST_F(CommandLineFolders, UsageErrorsReadWordForWordAsBefore) {
          "corvantis-character-creator: Unexpected value after '--version'." + usage},
         {{"-h="}, "corvantis-character-creator: Unexpected value after '-h'." + usage},
         {{"-xh=1"}, "corvantis-character-creator: Unexpected value after '-xh'." + usage},
-        {{"a", "b"}, "corvantis-character-creator: only one game folder can be given, not 2." + usage},
+        {{"a", "b"},
+         "corvantis-character-creator: only one game folder can be given, not 2." + usage},
         {{"a", "b", "c"},
          "corvantis-character-creator: only one game folder can be given, not 3." + usage},
         {{"no-such"}, "corvantis-character-creator: the game folder \"no-such\" does not exist.\n"},
@@ -176,13 +178,14 @@ TEST_F(CommandLineFolders, HelpAndVersionReadWordForWordAsBefore) {
         "                 Without it: the working folder when it holds a data folder,\n"
         "                 else the folder last chosen with File > Game Folder..., else\n"
         "                 the working folder.\n";
-    const std::string version = std::string("corvantis-character-creator ") + kProgramVersion + "\n";
+    const std::string version =
+        std::string("corvantis-character-creator ") + kProgramVersion + "\n";
     const struct {
         std::vector<std::string> arguments;
         std::string standardOutput;
     } rows[] = {
-        {{"--help"}, help}, {{"-h"}, help},          {{"--h"}, help},
-        {{"-hv"}, help},    {{"-vh"}, help},         {{"--version", "--help"}, help},
+        {{"--help"}, help},     {{"-h"}, help},           {{"--h"}, help},
+        {{"-hv"}, help},        {{"-vh"}, help},          {{"--version", "--help"}, help},
         {{"game", "-h"}, help}, {{"--version"}, version}, {{"-v"}, version},
         {{"--v"}, version},
     };

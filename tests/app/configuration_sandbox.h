@@ -20,7 +20,9 @@ public:
         if (const wchar_t* old = _wgetenv(kVariable)) m_old = old;
         _wputenv_s(kVariable, m_folder.path().c_str());
     }
-    ~ConfigurationSandbox() { _wputenv_s(kVariable, m_old ? m_old->c_str() : L""); }
+    ~ConfigurationSandbox() {
+        _wputenv_s(kVariable, m_old ? m_old->c_str() : L"");
+    }
 #else
     static constexpr const char* kVariable = "XDG_CONFIG_HOME";
     ConfigurationSandbox() {
@@ -37,7 +39,9 @@ public:
     ConfigurationSandbox(const ConfigurationSandbox&) = delete;
     ConfigurationSandbox& operator=(const ConfigurationSandbox&) = delete;
 
-    const std::filesystem::path& Folder() const { return m_folder.path(); }
+    const std::filesystem::path& Folder() const {
+        return m_folder.path();
+    }
 
 private:
     TempFolder m_folder;

@@ -66,8 +66,8 @@ TEST(CreateCharacterReport, NoneWrittenSaysSoAndNamesAReasonSharedByTheFilesOnce
          "the disk is full"},
     };
     const std::string message = UnwrittenFilesMessage(result, kGame);
-    EXPECT_EQ(message.rfind("No file was written.\n\nGame folder: " + Native(kGameText) + "\n\n", 0),
-              0u)
+    EXPECT_EQ(
+        message.rfind("No file was written.\n\nGame folder: " + Native(kGameText) + "\n\n", 0), 0u)
         << message;
     EXPECT_FALSE(Contains(message, "not created completely")) << message;
     EXPECT_FALSE(Contains(message, "Written:")) << message;
@@ -91,7 +91,8 @@ TEST(CreateCharacterReport, AFileOutsideTheGameFolderIsShownInFull) {
     const std::filesystem::path elsewhere = kGame.parent_path() / "other/Smith.act";
     result.files = {{GameFile::Actor, elsewhere, false, "it is read-only"}};
     const std::string message = UnwrittenFilesMessage(result, kGame);
-    EXPECT_TRUE(Contains(message, "Actor file (" + Native(elsewhere.string()) + "): it is read-only"))
+    EXPECT_TRUE(
+        Contains(message, "Actor file (" + Native(elsewhere.string()) + "): it is read-only"))
         << message;
 }
 

@@ -22,8 +22,8 @@ inline void ExpectWellFormed(const DialogTable& table) {
         if (*control.parent) {
             ASSERT_EQ(names.count(control.parent), 1u) << "its panel comes later";
             for (const DialogControl& panel : table.controls)
-                if (std::string(panel.name) == control.parent) area = {0, 0, panel.rect.width,
-                                                                       panel.rect.height};
+                if (std::string(panel.name) == control.parent)
+                    area = {0, 0, panel.rect.width, panel.rect.height};
         }
         EXPECT_GE(control.rect.left, 0);
         EXPECT_GE(control.rect.top, 0);

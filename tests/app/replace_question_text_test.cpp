@@ -44,10 +44,11 @@ TEST_F(ReplaceQuestionText, NamesTheOperativeTheFolderAndTheFilesAsFoundOnDisk) 
 #endif
     const std::optional<std::string> question = Question("Smith");
     ASSERT_TRUE(question.has_value());
-    EXPECT_EQ(*question, "An operative with the last name \"Smith\" already exists in the game "
-                         "folder\n" +
-                             PathForPlayer(Game()) + "\n\n" + actor + "\n" + profile +
-                             "\n\nReplace the operative's files with this sheet?");
+    EXPECT_EQ(*question,
+              "An operative with the last name \"Smith\" already exists in the game "
+              "folder\n" +
+                  PathForPlayer(Game()) + "\n\n" + actor + "\n" + profile +
+                  "\n\nReplace the operative's files with this sheet?");
 }
 
 }  // namespace

@@ -23,7 +23,8 @@ constexpr const char* kLineEnd = "\n";
 
 TEST(SettingsFile, LivesInTheProgramsFolderOfTheConfigurationFolder) {
     testing::ConfigurationSandbox sandbox;
-    EXPECT_EQ(SettingsFilePath(), sandbox.Folder() / "corvantis-character-creator" / "settings.ini");
+    EXPECT_EQ(SettingsFilePath(),
+              sandbox.Folder() / "corvantis-character-creator" / "settings.ini");
 }
 
 TEST(SettingsFile, KeepsTheFolderInOneSectionAndForgetsItWithAnEmptyFile) {

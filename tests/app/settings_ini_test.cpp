@@ -27,7 +27,9 @@ TEST(SettingsIni, ReadsAndWritesTheFilesEarlierVersionsWrote) {
         {"trail ", "[General]\ngameFolder=\"trail \"\n"},
         {"@at", "[General]\ngameFolder=@@at\n"},
         {"/tab\there", "[General]\ngameFolder=/tab\\there\n"},
-        {"/x\x01" "a", "[General]\ngameFolder=/x\\x1\\x61\n"},
+        {"/x\x01"
+         "a",
+         "[General]\ngameFolder=/x\\x1\\x61\n"},
         {"/del\x7F", "[General]\ngameFolder=/del\x7F\n"},
         {"/hash#x", "[General]\ngameFolder=/hash#x\n"},
         {"/q'?", "[General]\ngameFolder=/q'?\n"},
@@ -49,8 +51,7 @@ TEST(SettingsIni, ReadsFilesAPlayerEditedByHand) {
         {"no section", "gameFolder=/games/c\n", "/games/c"},
         {"section in lower case", "[general]\ngameFolder=/games/c", "/games/c"},
         {"byte order mark", "\xEF\xBB\xBF[General]\ngameFolder=/games/c\n", "/games/c"},
-        {"comments", "; kept by the program\n[General]\ngameFolder=/games/c ; here\n",
-         "/games/c"},
+        {"comments", "; kept by the program\n[General]\ngameFolder=/games/c ; here\n", "/games/c"},
         {"other sections and keys",
          "[Window]\ngameFolder=/elsewhere\n[General]\nsize=3\ngameFolder=/games/c\n[Other]\n",
          "/games/c"},
@@ -69,7 +70,8 @@ TEST(SettingsIni, ReadsFilesAPlayerEditedByHand) {
         {"an empty value", "[General]\ngameFolder=\n", ""},
         {"binary junk", std::string("\0\xFF[\x01=\n", 6), std::nullopt},
     };
-    for (const auto& row : rows) EXPECT_EQ(ReadIniText(row.file, "gameFolder"), row.value) << row.why;
+    for (const auto& row : rows)
+        EXPECT_EQ(ReadIniText(row.file, "gameFolder"), row.value) << row.why;
 }
 
 }  // namespace

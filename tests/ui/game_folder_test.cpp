@@ -65,9 +65,9 @@ TEST_F(GameFolderChoice, TheSettingLivesInTheSandboxesConfigurationFolder) {
 // file written now reads the same with QSettings.
 TEST_F(GameFolderChoice, TheSettingReadsAndWritesAsQSettingsDid) {
     const QString settingsFile = PathText(SettingsFilePath());
-    for (const char* name : {"plain", "with blanks", "Spi\xC3\xBFl \xE2\x80\x94 Corvantis",
-                             "a;b,c=d", " lead", "trail ", "@at", "quote\"s", "back\\slash",
-                             "tab\there", "emoji \xF0\x9F\x98\x80"}) {
+    for (const char* name :
+         {"plain", "with blanks", "Spi\xC3\xBFl \xE2\x80\x94 Corvantis", "a;b,c=d", " lead",
+          "trail ", "@at", "quote\"s", "back\\slash", "tab\there", "emoji \xF0\x9F\x98\x80"}) {
         SCOPED_TRACE(name);
         const fs::path folder = Folder("work") / fs::u8path(name);
         fs::create_directories(folder / "data");

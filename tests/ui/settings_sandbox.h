@@ -11,8 +11,7 @@ namespace corvantis::testing {
 // by side do not share one file). The folder goes with it.
 class SettingsSandbox {
 public:
-    SettingsSandbox()
-        : m_old(qgetenv(kVariable)), m_hadOld(qEnvironmentVariableIsSet(kVariable)) {
+    SettingsSandbox() : m_old(qgetenv(kVariable)), m_hadOld(qEnvironmentVariableIsSet(kVariable)) {
         qputenv(kVariable, m_folder.path().toLocal8Bit());
     }
     ~SettingsSandbox() {
