@@ -1,5 +1,7 @@
 #include "about_box_table.h"
 
+#include <utility>
+
 #include "program_identity.h"
 
 namespace corvantis {
@@ -7,14 +9,7 @@ namespace corvantis {
 namespace {
 
 DialogControl Label(const char* name, std::string text, PixelRect rect, bool wordWrap) {
-    DialogControl control;
-    control.name = name;
-    control.kind = ControlKind::Label;
-    control.parent = "Panel1";
-    control.rect = rect;
-    control.text = std::move(text);
-    control.wordWrap = wordWrap;
-    return control;
+    return LabelControl(name, "Panel1", std::move(text), rect, wordWrap);
 }
 
 DialogTable MakeAboutBoxTable() {
@@ -45,14 +40,8 @@ DialogTable MakeAboutBoxTable() {
                                    {8, 104, 225, 52}, true));
     table.controls.push_back(Label("Label1", "", {8, 160, 121, 13}, false));
 
-    DialogControl ok;
-    ok.name = "OKButton";
-    ok.kind = ControlKind::Button;
-    ok.rect = {95, 212, 75, 25};
-    ok.text = "OK";
-    ok.isDefault = true;
-    ok.modalResult = kOkResult;
-    table.controls.push_back(ok);
+    // The default button: Enter presses it wherever the focus is.
+    table.controls.push_back(OkButtonControl("OKButton", {95, 212, 75, 25}, true, false));
     return table;
 }
 

@@ -1,17 +1,13 @@
 #include "character_created_table.h"
 
+#include <utility>
+
 namespace corvantis {
 
 namespace {
 
 DialogControl Label(const char* name, std::string text, PixelRect rect, bool wordWrap) {
-    DialogControl control;
-    control.name = name;
-    control.kind = ControlKind::Label;
-    control.rect = rect;
-    control.text = std::move(text);
-    control.wordWrap = wordWrap;
-    return control;
+    return LabelControl(name, "", std::move(text), rect, wordWrap);
 }
 
 DialogControl WithFont(DialogControl control, DialogFont font) {
@@ -61,15 +57,7 @@ DialogTable MakeCharacterCreatedTable() {
 
     // Not the default button, but the only control that takes the focus, so Enter and Space
     // press it all the same.
-    DialogControl ok;
-    ok.name = "Button1";
-    ok.kind = ControlKind::Button;
-    ok.rect = {192, 328, 75, 25};
-    ok.text = "OK";
-    ok.isDefault = false;
-    ok.takesFirstFocus = true;
-    ok.modalResult = kOkResult;
-    table.controls.push_back(ok);
+    table.controls.push_back(OkButtonControl("Button1", {192, 328, 75, 25}, false, true));
     return table;
 }
 

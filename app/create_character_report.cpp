@@ -10,16 +10,12 @@ namespace corvantis {
 
 namespace {
 
-const char* FileKind(GameFile file) {
-    switch (file) {
-        case GameFile::Actor:
-            return "Actor file";
-        case GameFile::Biography:
-            return "Biography";
-        case GameFile::Profile:
-            return "Profile";
-    }
-    return "";
+// "Actor file", "Biography", "Profile": the core's name for the file, as the start of a line.
+std::string FileKind(GameFile file) {
+    std::string kind(GameFileDescription(file));
+    if (!kind.empty() && kind[0] >= 'a' && kind[0] <= 'z')
+        kind[0] = static_cast<char>(kind[0] - 'a' + 'A');
+    return kind;
 }
 
 std::string ShownPath(const std::filesystem::path& path, const std::filesystem::path& gameFolder) {
@@ -32,7 +28,7 @@ std::string ShownPath(const std::filesystem::path& path, const std::filesystem::
 }
 
 std::string FileAndPath(const FileOutcome& outcome, const std::filesystem::path& gameFolder) {
-    return std::string(FileKind(outcome.file)) + " (" + ShownPath(outcome.path, gameFolder) + ")";
+    return FileKind(outcome.file) + " (" + ShownPath(outcome.path, gameFolder) + ")";
 }
 
 std::string Join(const std::vector<std::string>& parts, const char* separator) {

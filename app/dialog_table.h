@@ -69,4 +69,12 @@ struct DialogTable {
 inline constexpr int kOkResult = 1;
 inline constexpr int kClosedResult = 2;
 
+// A label of the dialog's font on `parent` (empty: the dialog itself).
+DialogControl LabelControl(const char* name, const char* parent, std::string text, PixelRect rect,
+                           bool wordWrap);
+
+// The OK button that ends a dialog with kOkResult.
+DialogControl OkButtonControl(const char* name, PixelRect rect, bool isDefault,
+                              bool takesFirstFocus);
+
 }  // namespace corvantis

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "text_utf16.h"
+
 namespace corvantis {
 
 namespace {
@@ -24,25 +26,6 @@ int HexValue(char c) {
 
 int OctalValue(char c) {
     return c >= '0' && c <= '7' ? c - '0' : -1;
-}
-
-void AppendCodePoint(std::string& text, unsigned long c) {
-    if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = 0xFFFD;
-    if (c < 0x80) {
-        text += static_cast<char>(c);
-    } else if (c < 0x800) {
-        text += static_cast<char>(0xC0 | (c >> 6));
-        text += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        text += static_cast<char>(0xE0 | (c >> 12));
-        text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        text += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        text += static_cast<char>(0xF0 | (c >> 18));
-        text += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        text += static_cast<char>(0x80 | (c & 0x3F));
-    }
 }
 
 std::string_view Trimmed(std::string_view text) {
@@ -133,17 +116,17 @@ std::vector<std::string> UnescapedValues(std::string_view text) {
                     // A character code, hexadecimal (\x41) or octal (\101), as long as digits
                     // follow; the code is a character, written here as UTF-8.
                     const bool hex = code == 'x';
-                    unsigned long number = hex ? 0 : static_cast<unsigned long>(OctalValue(code));
+                    unsigned number = hex ? 0 : static_cast<unsigned>(OctalValue(code));
                     bool any = !hex;
                     while (i < text.size()) {
                         const int digit = hex ? HexValue(text[i]) : OctalValue(text[i]);
                         if (digit < 0) break;
-                        number =
-                            (number * (hex ? 16 : 8) + static_cast<unsigned long>(digit)) & 0xFFFF;
+                        number = (number * (hex ? 16 : 8) + static_cast<unsigned>(digit)) & 0xFFFF;
                         any = true;
                         ++i;
                     }
-                    if (any) AppendCodePoint(value, number);
+                    // A 16-bit code, as QSettings reads it; half a surrogate pair is U+FFFD.
+                    if (any) value += Utf16ToUtf8(std::u16string(1, static_cast<char16_t>(number)));
                 } else if (IsLineEnd(code)) {
                     // A continued line.
                     if (i < text.size() && IsLineEnd(text[i]) && text[i] != code) ++i;

@@ -23,58 +23,42 @@ TEST(AboutBoxTable, AFixedDialogOf267By244WithItsPanelLabelsAndOk) {
     EXPECT_FALSE(table.font.bold);
     testing::ExpectWellFormed(table);
 
-    const struct {
-        const char* name;
-        ControlKind kind;
-        const char* parent;
-        PixelRect rect;
-        std::string text;
-        bool wordWrap;
-    } expected[] = {
-        {"Panel1", ControlKind::Panel, "", {8, 8, 249, 193}, "", false},
-        {"ProductName",
-         ControlKind::Label,
-         "Panel1",
-         {8, 16, 149, 13},
-         "Corvantis Character Creator",
-         false},
-        {"Version",
-         ControlKind::Label,
-         "Panel1",
-         {8, 40, 56, 13},
-         std::string(" Version ") + kProgramVersion,
-         false},
-        {"Copyright",
-         ControlKind::Label,
-         "Panel1",
-         {8, 80, 224, 13},
-         "Corvantis CC team, team@example.org",
-         false},
-        {"Comments",
-         ControlKind::Label,
-         "Panel1",
-         {8, 104, 225, 52},
-         "Thanks to Mira Holt, Ansel Varga, Priya Dunmore and Tobias Quill for testing and "
-         "ideas.",
-         true},
-        {"Label1", ControlKind::Label, "Panel1", {8, 160, 121, 13}, "", false},
-        {"OKButton", ControlKind::Button, "", {95, 212, 75, 25}, "OK", false},
-    };
-    ASSERT_EQ(table.controls.size(), std::size(expected));
-    for (std::size_t i = 0; i < table.controls.size(); ++i) {
-        const DialogControl& control = table.controls[i];
-        SCOPED_TRACE(expected[i].name);
-        EXPECT_STREQ(control.name, expected[i].name);
-        EXPECT_EQ(control.kind, expected[i].kind);
-        EXPECT_STREQ(control.parent, expected[i].parent);
-        EXPECT_EQ(control.rect.left, expected[i].rect.left);
-        EXPECT_EQ(control.rect.top, expected[i].rect.top);
-        EXPECT_EQ(control.rect.width, expected[i].rect.width);
-        EXPECT_EQ(control.rect.height, expected[i].rect.height);
-        EXPECT_EQ(control.text, expected[i].text);
-        EXPECT_EQ(control.wordWrap, expected[i].wordWrap);
-        EXPECT_FALSE(control.hasOwnFont);
-    }
+    testing::ExpectControls(
+        table,
+        {
+            {"Panel1", ControlKind::Panel, "", {8, 8, 249, 193}, 0, "", false},
+            {"ProductName",
+             ControlKind::Label,
+             "Panel1",
+             {8, 16, 149, 13},
+             0,
+             "Corvantis Character Creator",
+             false},
+            {"Version",
+             ControlKind::Label,
+             "Panel1",
+             {8, 40, 56, 13},
+             0,
+             std::string(" Version ") + kProgramVersion,
+             false},
+            {"Copyright",
+             ControlKind::Label,
+             "Panel1",
+             {8, 80, 224, 13},
+             0,
+             "Corvantis CC team, team@example.org",
+             false},
+            {"Comments",
+             ControlKind::Label,
+             "Panel1",
+             {8, 104, 225, 52},
+             0,
+             "Thanks to Mira Holt, Ansel Varga, Priya Dunmore and Tobias Quill for testing and "
+             "ideas.",
+             true},
+            {"Label1", ControlKind::Label, "Panel1", {8, 160, 121, 13}, 0, "", false},
+            {"OKButton", ControlKind::Button, "", {95, 212, 75, 25}, 0, "OK", false},
+        });
     // OK is the default button: Enter presses it.
     EXPECT_TRUE(table.controls.back().isDefault);
     EXPECT_EQ(table.controls.back().modalResult, kOkResult);

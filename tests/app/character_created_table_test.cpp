@@ -22,73 +22,54 @@ TEST(CharacterCreatedTable, AResizableWindowOf467By369WithItsTextsWordForWord) {
     EXPECT_FALSE(table.font.bold);
     testing::ExpectWellFormed(table);
 
-    const struct {
-        const char* name;
-        ControlKind kind;
-        PixelRect rect;
-        int fontPixels;  // 0: the dialog's font
-        std::string text;
-        bool wordWrap;
-    } expected[] = {
-        {"Label1",
-         ControlKind::Label,
-         {88, 16, 289, 17},
-         15,
-         "Your character has been created!",
-         true},
-        {"Label3",
-         ControlKind::Label,
-         {16, 272, 433, 33},
-         0,
-         "(Unless the others want to use your character in a single-player game.)",
-         true},
-        {"Label2",
-         ControlKind::Label,
-         {16, 216, 433, 49},
-         0,
-         "If you want to use this character in a multiplayer game, ALL machines will need your "
-         "character file found in the DATA/ACTOR directory.  The .BIO and .PRF files are not "
-         "needed.",
-         true},
-        {"Label4",
-         ControlKind::Label,
-         {16, 72, 433, 65},
-         0,
-         "To use this character in your single-player campaign, modify the file RM01.MIS, "
-         "located in the DATA/MISSION directory (make a backup of it first).  Scroll down toward "
-         "the bottom of the file, and look for the \"Roster Modifiers\" section.",
-         true},
-        {"Label5", ControlKind::Label, {16, 48, 117, 16}, 13, "Important Note:", false},
-        {"Label6",
-         ControlKind::Label,
-         {16, 144, 433, 64},
-         0,
-         "Change the \"Number Operatives\" to reflect however many new characters you're going "
-         "to add, and then simply add their names to the following list (in any order).  This "
-         "will make your character show up in a new campaign.",
-         true},
-        {"Button1", ControlKind::Button, {192, 328, 75, 25}, 0, "OK", false},
-    };
-    ASSERT_EQ(table.controls.size(), std::size(expected));
-    for (std::size_t i = 0; i < table.controls.size(); ++i) {
-        const DialogControl& control = table.controls[i];
-        SCOPED_TRACE(expected[i].name);
-        EXPECT_STREQ(control.name, expected[i].name);
-        EXPECT_EQ(control.kind, expected[i].kind);
-        EXPECT_STREQ(control.parent, "");
-        EXPECT_EQ(control.rect.left, expected[i].rect.left);
-        EXPECT_EQ(control.rect.top, expected[i].rect.top);
-        EXPECT_EQ(control.rect.width, expected[i].rect.width);
-        EXPECT_EQ(control.rect.height, expected[i].rect.height);
-        EXPECT_EQ(control.text, expected[i].text);
-        EXPECT_EQ(control.wordWrap, expected[i].wordWrap);
-        EXPECT_EQ(control.hasOwnFont, expected[i].fontPixels != 0);
-        if (control.hasOwnFont) {
-            EXPECT_STREQ(control.font.family, "Verdana");
-            EXPECT_EQ(control.font.pixelHeight, expected[i].fontPixels);
-            EXPECT_TRUE(control.font.bold);
-        }
-    }
+    testing::ExpectControls(
+        table,
+        {
+            {"Label1",
+             ControlKind::Label,
+             "",
+             {88, 16, 289, 17},
+             15,
+             "Your character has been created!",
+             true},
+            {"Label3",
+             ControlKind::Label,
+             "",
+             {16, 272, 433, 33},
+             0,
+             "(Unless the others want to use your character in a single-player game.)",
+             true},
+            {"Label2",
+             ControlKind::Label,
+             "",
+             {16, 216, 433, 49},
+             0,
+             "If you want to use this character in a multiplayer game, ALL machines will need your "
+             "character file found in the DATA/ACTOR directory.  The .BIO and .PRF files are not "
+             "needed.",
+             true},
+            {"Label4",
+             ControlKind::Label,
+             "",
+             {16, 72, 433, 65},
+             0,
+             "To use this character in your single-player campaign, modify the file RM01.MIS, "
+             "located in the DATA/MISSION directory (make a backup of it first).  Scroll down "
+             "toward "
+             "the bottom of the file, and look for the \"Roster Modifiers\" section.",
+             true},
+            {"Label5", ControlKind::Label, "", {16, 48, 117, 16}, 13, "Important Note:", false},
+            {"Label6",
+             ControlKind::Label,
+             "",
+             {16, 144, 433, 64},
+             0,
+             "Change the \"Number Operatives\" to reflect however many new characters you're going "
+             "to add, and then simply add their names to the following list (in any order).  This "
+             "will make your character show up in a new campaign.",
+             true},
+            {"Button1", ControlKind::Button, "", {192, 328, 75, 25}, 0, "OK", false},
+        });
     // OK is not the default button but the one control that takes the focus.
     EXPECT_FALSE(table.controls.back().isDefault);
     EXPECT_TRUE(table.controls.back().takesFirstFocus);

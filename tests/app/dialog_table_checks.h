@@ -4,6 +4,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "dialog_table.h"
 
@@ -32,6 +33,40 @@ inline void ExpectWellFormed(const DialogTable& table) {
         if (control.kind == ControlKind::Button && control.modalResult == kOkResult) ++okButtons;
     }
     EXPECT_EQ(okButtons, 1);
+}
+
+// One control as a table must hold it.
+struct ExpectedControl {
+    const char* name;
+    ControlKind kind;
+    const char* parent;  // empty: the dialog itself
+    PixelRect rect;
+    int boldFontPixels;  // 0: the dialog's font; else its own bold font of the same family
+    std::string text;
+    bool wordWrap;
+};
+
+inline void ExpectControls(const DialogTable& table, const std::vector<ExpectedControl>& expected) {
+    ASSERT_EQ(table.controls.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const DialogControl& control = table.controls[i];
+        SCOPED_TRACE(expected[i].name);
+        EXPECT_STREQ(control.name, expected[i].name);
+        EXPECT_EQ(control.kind, expected[i].kind);
+        EXPECT_STREQ(control.parent, expected[i].parent);
+        EXPECT_EQ(control.rect.left, expected[i].rect.left);
+        EXPECT_EQ(control.rect.top, expected[i].rect.top);
+        EXPECT_EQ(control.rect.width, expected[i].rect.width);
+        EXPECT_EQ(control.rect.height, expected[i].rect.height);
+        EXPECT_EQ(control.text, expected[i].text);
+        EXPECT_EQ(control.wordWrap, expected[i].wordWrap);
+        EXPECT_EQ(control.hasOwnFont, expected[i].boldFontPixels != 0);
+        if (control.hasOwnFont) {
+            EXPECT_STREQ(control.font.family, table.font.family);
+            EXPECT_EQ(control.font.pixelHeight, expected[i].boldFontPixels);
+            EXPECT_TRUE(control.font.bold);
+        }
+    }
 }
 
 }  // namespace corvantis::testing
