@@ -32,8 +32,4 @@ inline constexpr std::array<MenuEntry, 7> kMainMenu{{
     {1, "About1", "&About...", MenuCommand::About, false},
 }};
 
-// The tip of File > Game Folder...: "The game folder: /home/me/game". `folderText` is the folder
-// as the player reads it (UTF-8, the platform's separators).
-std::string GameFolderTip(std::string_view folderText);
-
 }  // namespace corvantis

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "character_file_paths.h"
+#include "path_display.h"
 #include "sheet_text_encoding.h"
 
 namespace corvantis {
@@ -45,11 +46,6 @@ std::filesystem::path OperativeChooserFolder(const std::filesystem::path& gameFo
     return actors.exists ? actors.path : gameFolder;
 }
 
-std::string PathForMessages(const std::filesystem::path& path) {
-    std::filesystem::path shown = path;
-    return shown.make_preferred().u8string();
-}
-
 OperativeChoice CheckChosenOperative(const std::filesystem::path& gameFolder,
                                      const std::filesystem::path& chosen) {
     OperativeChoice choice;
@@ -61,7 +57,7 @@ OperativeChoice CheckChosenOperative(const std::filesystem::path& gameFolder,
     if (!EndsWithActorExtension(choice.fileName) || !actors.exists ||
         !SameFolder(chosenFolder, actors.path)) {
         choice.refusal = "Please choose an operative's actor file (.act) in the folder " +
-                         PathForMessages(actors.path) +
+                         PathForPlayer(actors.path) +
                          ".\n\nTo open an operative of another game folder, choose that folder "
                          "first with File > Game Folder....";
         return choice;

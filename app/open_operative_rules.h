@@ -17,9 +17,6 @@ inline constexpr std::string_view kOperativeFilterPattern = "*.act";
 // Where the chooser opens: the game's actor folder, or the game folder while that is missing.
 std::filesystem::path OperativeChooserFolder(const std::filesystem::path& gameFolder);
 
-// A path as messages show it: UTF-8 with the platform's separators.
-std::string PathForMessages(const std::filesystem::path& path);
-
 struct OperativeChoice {
     std::string fileName;  // the chosen file's name, UTF-8, for the messages
     std::string lastName;  // the operative's last name, Windows-1252 bytes, as the sheet holds it

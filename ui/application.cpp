@@ -2,25 +2,27 @@
 
 #include <cstdio>
 #include <exception>
+#include <string>
 #include <system_error>
+#include <vector>
 
 #include "program_identity.h"
 #include "application_windows.h"
 #include "command_line.h"
 #include "display_check.h"
 #include "exception_display.h"
-#include "game_folder.h"
+#include "game_folder_rule.h"
 #include "guarded_application.h"
 #include "program_icon.h"
+#include "start_up_texts.h"
 
 namespace corvantis {
 
 namespace {
 
-void Print(std::FILE* stream, const QString& text) {
-    if (text.isEmpty()) return;
-    const QByteArray bytes = text.toLocal8Bit();
-    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
+void Print(std::FILE* stream, const std::string& text) {
+    if (text.empty()) return;
+    std::fwrite(text.data(), 1, text.size(), stream);
     std::fflush(stream);
 }
 
@@ -28,8 +30,11 @@ void Print(std::FILE* stream, const QString& text) {
 // work without a display. The arguments come from a plain application object, which decodes
 // them as the system passes them; it is gone before the real one is made.
 CommandLine ReadCommandLine(int argc, char** argv) {
-    QCoreApplication arguments(argc, argv);
-    return ParseCommandLine(QCoreApplication::arguments());
+    QCoreApplication application(argc, argv);
+    std::vector<std::string> arguments;
+    for (const QString& argument : QCoreApplication::arguments())
+        arguments.push_back(argument.toStdString());
+    return ParseCommandLine(arguments);
 }
 
 }  // namespace
@@ -41,7 +46,7 @@ int RunApplication(int argc, char** argv) {
     if (commandLine.exitStatus) return *commandLine.exitStatus;
     // Without a display Qt would abort with its plugin error; say what to do instead.
     if (NoDisplayFound()) {
-        Print(stderr, QString::fromLatin1(kNoDisplayMessage) + QLatin1Char('\n'));
+        Print(stderr, std::string(kNoDisplayMessage) + '\n');
         return 1;
     }
     Print(stderr, commandLine.warning);

@@ -18,6 +18,7 @@
 #include "enter_key_presses_button.h"
 #include "exception_display.h"
 #include "game_folder_contents.h"
+#include "game_folder_rule.h"
 #include "history_memo.h"
 #include "horizontal_up_down.h"
 #include "last_name_check.h"
@@ -226,7 +227,7 @@ void CharacterSheetWindow::SetCreateFiles(CreateFilesFunction createFiles) {
 
 void CharacterSheetWindow::SetGameFolder(const std::filesystem::path& folder) {
     m_gameFolder = folder;
-    const QString tip = FromLayer(GameFolderTip(ToLayer(PathText(folder))));
+    const QString tip = QString::fromStdString(GameFolderTip(folder));
     m_gameFolderItem->setToolTip(tip);
     m_gameFolderItem->setStatusTip(tip);
 }
@@ -241,9 +242,9 @@ void CharacterSheetWindow::ChooseGameFolder() {
         if (!chosen) return;
         SetGameFolder(*chosen);
         const bool remembered = RememberGameFolder(*chosen);
-        const QString warning =
+        const std::string warning =
             ChosenGameFolderWarning(*chosen, MissingDataFolders(*chosen), remembered);
-        if (!warning.isEmpty()) ShowWarning(warning);
+        if (!warning.empty()) ShowWarning(QString::fromStdString(warning));
     });
 }
 
@@ -298,7 +299,7 @@ void CharacterSheetWindow::CreateCharacter() {
         } else if (result.AllWritten()) {
             if (m_confirmation) m_confirmation->exec();
         } else {
-            ShowWarning(UnwrittenFilesMessage(result, gameFolder));
+            ShowWarning(QString::fromStdString(UnwrittenFilesMessage(result, gameFolder)));
         }
     });
 }

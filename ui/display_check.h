@@ -21,9 +21,4 @@ bool NoDisplayFound(const DisplayEnvironment& environment);
 // (Windows, macOS).
 bool NoDisplayFound();
 
-// The one line the program prints when there is no display.
-inline constexpr const char* kNoDisplayMessage =
-    "corvantis-character-creator: no display found; start it from a desktop session, or under "
-    "xvfb-run (xvfb-run -a corvantis-character-creator).";
-
 }  // namespace corvantis

@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QPointer>
 
+#include "exception_texts.h"
 #include "program_identity.h"
 
 namespace corvantis {
@@ -28,7 +29,7 @@ void ShowException(const std::exception& error) {
 }
 
 void ShowUnknownException() {
-    ShowErrorBox(QStringLiteral("An unexpected error occurred."));
+    ShowErrorBox(QString::fromUtf8(kUnexpectedErrorMessage));
 }
 
 }  // namespace corvantis

@@ -1,13 +1,86 @@
 #include "information_dialog.h"
 
 #include <QApplication>
+#include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPushButton>
 #include <QShowEvent>
+
+#include "pixel_fonts.h"
+#include "program_icon.h"
 
 namespace corvantis {
 
 InformationDialog::InformationDialog(QWidget* parent) : QDialog(parent) {}
+
+namespace {
+
+QFont FontOf(const DialogFont& font) {
+    return PixelFont(QString::fromLatin1(font.family), font.pixelHeight, font.bold);
+}
+
+QRect RectOf(const PixelRect& rect) {
+    return {rect.left, rect.top, rect.width, rect.height};
+}
+
+}  // namespace
+
+void InformationDialog::BuildFromTable(const DialogTable& table) {
+    setObjectName(QString::fromLatin1(table.name));
+    setWindowTitle(QString::fromUtf8(table.caption));
+    if (table.frame == DialogFrame::FixedDialog) {
+        setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                       Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+        setFixedSize(table.clientWidth, table.clientHeight);
+    } else {
+        // The controls have no layout, so they keep their places at any size and a smaller
+        // window simply cuts them off.
+        setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                       Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+        resize(table.clientWidth, table.clientHeight);
+    }
+    if (table.showsProgramIcon) setWindowIcon(ProgramIcon());
+    // Texts take the theme's colours: black on the usual light theme, readable on a dark one.
+    setFont(FontOf(table.font));
+
+    for (const DialogControl& control : table.controls) {
+        QWidget* parent = this;
+        if (*control.parent) parent = findChild<QWidget*>(QString::fromLatin1(control.parent));
+        const QString name = QString::fromLatin1(control.name);
+        QWidget* widget = nullptr;
+        switch (control.kind) {
+            case ControlKind::Panel: {
+                // Lowered outer and raised inner bevel, one pixel each: the etched frame of a
+                // Windows panel.
+                auto* panel = new QFrame(parent);
+                panel->setGeometry(RectOf(control.rect));
+                panel->setFrameStyle(QFrame::Box | QFrame::Sunken);
+                panel->setLineWidth(1);
+                panel->setMidLineWidth(0);
+                panel->setFocusPolicy(Qt::NoFocus);
+                widget = panel;
+                break;
+            }
+            case ControlKind::Label:
+                widget = AddLabel(parent, control.name, QString::fromStdString(control.text),
+                                  RectOf(control.rect), control.wordWrap);
+                break;
+            case ControlKind::Button: {
+                auto* button = new QPushButton(QString::fromStdString(control.text), parent);
+                button->setGeometry(RectOf(control.rect));
+                button->setDefault(control.isDefault);
+                const int result = control.modalResult;
+                connect(button, &QPushButton::clicked, this, [this, result] { done(result); });
+                widget = button;
+                break;
+            }
+        }
+        widget->setObjectName(name);
+        if (control.hasOwnFont) widget->setFont(FontOf(control.font));
+        if (control.takesFirstFocus) widget->setFocus();
+    }
+}
 
 QLabel* InformationDialog::AddLabel(QWidget* parent, const char* name, const QString& text,
                                     const QRect& geometry, bool wordWrap) {

@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <QPointer>
 
+#include "dialog_table.h"
+
 class QKeyEvent;
 class QLabel;
 class QShowEvent;
@@ -25,8 +27,8 @@ class InformationDialog : public QDialog {
     Q_OBJECT
 
 public:
-    static constexpr int kOkResult = 1;
-    static constexpr int kClosedResult = 2;
+    static constexpr int kOkResult = ::corvantis::kOkResult;
+    static constexpr int kClosedResult = ::corvantis::kClosedResult;
 
     explicit InformationDialog(QWidget* parent = nullptr);
 
@@ -34,6 +36,9 @@ public:
     void setVisible(bool visible) override;
 
 protected:
+    // Sets the dialog up as `table` describes it: frame, caption, size, font and controls.
+    void BuildFromTable(const DialogTable& table);
+
     // A label laid out at `geometry`, as stored in the dialog's definition.
     static QLabel* AddLabel(QWidget* parent, const char* name, const QString& text,
                             const QRect& geometry, bool wordWrap);

@@ -39,7 +39,7 @@ void CharacterSheetWindow::SetChooseOperative(ChooseOperativeFunction chooseOper
 void CharacterSheetWindow::OpenOperative() {
     RunGuarded([this] {
         const std::filesystem::path gameFolder = GameFolder();
-        const QString startIn = FromLayer(PathForMessages(OperativeChooserFolder(gameFolder)));
+        const QString startIn = PathText(OperativeChooserFolder(gameFolder));
         const QString chosen =
             (m_chooseOperative ? m_chooseOperative : DefaultChooseOperative)(this, startIn);
         if (chosen.isEmpty()) return;

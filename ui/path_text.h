@@ -6,8 +6,8 @@
 
 namespace corvantis {
 
-// A path as the player reads it (native separators), and a path typed or chosen by the player as
-// the file system takes it. File names that are not valid text on Linux keep their bytes.
+// PathForPlayer and PathFromPlayerText at the Qt window's edge: a path as the player reads it,
+// and a path typed or chosen by the player as the file system takes it.
 QString PathText(const std::filesystem::path& path);
 std::filesystem::path PathFromText(const QString& text);
 

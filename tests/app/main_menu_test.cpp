@@ -46,10 +46,5 @@ TEST(MainMenu, EachAccessKeyOncePerMenuAndEveryCommandOnce) {
     EXPECT_EQ(commands.size(), 4u);
 }
 
-TEST(MainMenu, GameFolderTipNamesTheFolder) {
-    EXPECT_EQ(GameFolderTip("/home/me/game"), "The game folder: /home/me/game");
-    EXPECT_EQ(GameFolderTip("C:\\Games\\Caf\u00e9"), "The game folder: C:\\Games\\Caf\u00e9");
-}
-
 }  // namespace
 }  // namespace corvantis

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "../files/temp_game_folder.h"
+#include "path_display.h"
 
 namespace corvantis {
 namespace {
@@ -13,7 +14,7 @@ namespace fs = std::filesystem;
 
 std::string RefusalFor(const fs::path& actorFolder) {
     return "Please choose an operative's actor file (.act) in the folder " +
-           PathForMessages(actorFolder) +
+           PathForPlayer(actorFolder) +
            ".\n\nTo open an operative of another game folder, choose that folder first with "
            "File > Game Folder....";
 }

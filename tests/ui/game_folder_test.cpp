@@ -1,5 +1,7 @@
 #include "game_folder.h"
 
+#include "settings_file.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -51,89 +53,37 @@ protected:
     QTemporaryDir m_scratch;
 };
 
-TEST_F(GameFolderChoice, StartsInTheFirstFolderThatApplies) {
-    const struct Row {
-        const char* argument;    // nullptr: none given
-        const char* working;     // the working folder
-        const char* remembered;  // chosen last time; nullptr: never
-        const char* expected;
-        bool keptRemembered;  // whether the setting is still there afterwards
-    } rows[] = {
-        {"empty", "game", "Other", "empty", true},  // the argument, whatever it holds
-        {nullptr, "game", "Other", "game", true},   // a working folder with data
-        {nullptr, "Other", nullptr, "Other", false},
-        {nullptr, "bare", "Other", "bare", true},   // any data folder will do
-        {nullptr, "work", "Other", "Other", true},  // then the folder chosen last time
-        {nullptr, "work", "bare", "bare", true},
-        {nullptr, "work", "empty", "work", false},  // forgotten: it holds no data any more
-        {nullptr, "work", "gone", "work", false},   // forgotten: it is not there
-        {nullptr, "work", nullptr, "work", false},  // else the working folder
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(std::string("argument ") + (row.argument ? row.argument : "-") + ", working " +
-                     row.working + ", remembered " + (row.remembered ? row.remembered : "-"));
-        QFile::remove(SettingsFilePath());
-        if (row.remembered) {
-            ASSERT_TRUE(RememberGameFolder(Folder(row.remembered)));
-        }
-        const std::optional<fs::path> argument =
-            row.argument ? std::optional<fs::path>(Folder(row.argument)) : std::nullopt;
-        EXPECT_EQ(StartingGameFolder(argument, Folder(row.working)), Folder(row.expected));
-        const QSettings settings(SettingsFilePath(), QSettings::IniFormat);
-        EXPECT_EQ(settings.contains("gameFolder"), row.keptRemembered);
-    }
-}
-
-TEST_F(GameFolderChoice, TheSettingLivesInTheTestModesConfigurationFolder) {
+TEST_F(GameFolderChoice, TheSettingLivesInTheSandboxesConfigurationFolder) {
     // Never the player's own settings while tests run.
-    EXPECT_TRUE(SettingsFilePath().startsWith(QDir::homePath() + "/.qttest/"))
-        << SettingsFilePath().toStdString();
+    EXPECT_TRUE(PathText(SettingsFilePath()).startsWith(m_settings.Folder() + "/"))
+        << SettingsFilePath();
     ASSERT_TRUE(RememberGameFolder(Folder("game")));
-    EXPECT_TRUE(QFile::exists(SettingsFilePath()));
+    EXPECT_TRUE(QFile::exists(PathText(SettingsFilePath())));
 }
 
-TEST_F(GameFolderChoice, ANameThatIsNotPlainTextSurvivesTheSetting) {
-    const fs::path odd = Folder("work") / "Spi\xC3\xBFl \xE2\x80\x94 Corvantis";
-    fs::create_directories(odd / "DATA");
-    ASSERT_TRUE(RememberGameFolder(odd));
-    EXPECT_EQ(RememberedGameFolder(), odd);
-}
+// Earlier versions kept the setting with QSettings: a player's file from then stays good, and a
+// file written now reads the same with QSettings.
+TEST_F(GameFolderChoice, TheSettingReadsAndWritesAsQSettingsDid) {
+    const QString settingsFile = PathText(SettingsFilePath());
+    for (const char* name :
+         {"plain", "with blanks", "Spi\xC3\xBFl \xE2\x80\x94 Corvantis", "a;b,c=d", " lead",
+          "trail ", "@at", "quote\"s", "back\\slash", "tab\there", "emoji \xF0\x9F\x98\x80"}) {
+        SCOPED_TRACE(name);
+        const fs::path folder = Folder("work") / fs::u8path(name);
+        fs::create_directories(folder / "data");
+        QFile::remove(settingsFile);
+        {
+            QSettings settings(settingsFile, QSettings::IniFormat);
+            settings.setValue("gameFolder", PathText(folder));
+        }
+        EXPECT_EQ(RememberedGameFolder(), folder);
 
-TEST_F(GameFolderChoice, SettingsThatCannotBeWrittenAreReported) {
-    // A file where the settings folder would be: the setting cannot be kept.
-    const QString settingsFolder = QFileInfo(SettingsFilePath()).absolutePath();
-    ASSERT_TRUE(QDir().mkpath(QFileInfo(settingsFolder).absolutePath()));
-    QDir(settingsFolder).removeRecursively();
-    QFile blocker(settingsFolder);
-    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
-    EXPECT_FALSE(RememberGameFolder(Folder("game")));
-    EXPECT_EQ(RememberedGameFolder(), std::nullopt);
-}
-
-TEST_F(GameFolderChoice, ChosenFolderWarningNamesTheMissingFoldersAndTheSettingsFile) {
-    EXPECT_EQ(ChosenGameFolderWarning(Folder("game"), {}, true), "");
-
-    const QString missing = ChosenGameFolderWarning(
-        Folder("bare"), {"data/actor", "data/text/bios/english", "data/text/profile/english"},
-        true);
-    EXPECT_TRUE(missing.contains(PathText(Folder("bare")))) << missing.toStdString();
-    EXPECT_TRUE(
-        missing.contains("data/actor, data/text/bios/english and data/text/profile/english"))
-        << missing.toStdString();
-    EXPECT_TRUE(missing.contains("File > Game Folder...")) << missing.toStdString();
-    EXPECT_FALSE(missing.contains(SettingsFilePath())) << missing.toStdString();
-
-    const QString notKept = ChosenGameFolderWarning(Folder("game"), {}, false);
-    EXPECT_TRUE(notKept.contains(SettingsFilePath())) << notKept.toStdString();
-    EXPECT_TRUE(notKept.contains("next start")) << notKept.toStdString();
-}
-
-TEST(JoinFolderNames, ListsAsASentenceDoes) {
-    EXPECT_EQ(JoinFolderNames({}), "");
-    EXPECT_EQ(JoinFolderNames({"a"}), "a");
-    EXPECT_EQ(JoinFolderNames({"a", "b"}), "a and b");
-    EXPECT_EQ(JoinFolderNames({"a", "b", "c"}), "a, b and c");
+        QFile::remove(settingsFile);
+        ASSERT_TRUE(RememberGameFolder(folder));
+        const QSettings settings(settingsFile, QSettings::IniFormat);
+        EXPECT_EQ(settings.status(), QSettings::NoError);
+        EXPECT_EQ(settings.value("gameFolder").toString(), PathText(folder));
+    }
 }
 
 // File > Game Folder... in one run; the folder is there again at the next start.
@@ -185,7 +135,7 @@ TEST_F(GameFolderChoice, TheMenuItemStandsAboveExitAndAsksFromTheCurrentFolder) 
     });
     item->trigger();
     EXPECT_EQ(sheet.GameFolder(), Folder("game"));
-    EXPECT_FALSE(QFile::exists(SettingsFilePath()));
+    EXPECT_FALSE(QFile::exists(PathText(SettingsFilePath())));
 
     // A folder without the data folders is taken all the same, with a warning that names them,
     // and nothing is created there.

@@ -1,34 +1,35 @@
 #pragma once
 
 #include <QByteArray>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtGlobal>
 
 namespace corvantis::testing {
 
-// Keeps the program's settings away from the player's own: QStandardPaths' test mode, under a
-// home folder of this object's own (so that tests running side by side do not share one file).
-// The home folder goes with it.
+// Keeps the program's settings away from the player's own: the configuration folder
+// (XDG_CONFIG_HOME) is a folder of this object's own while it lives (so that tests running side
+// by side do not share one file). The folder goes with it.
 class SettingsSandbox {
 public:
-    SettingsSandbox() : m_oldHome(qgetenv("HOME")), m_hadHome(qEnvironmentVariableIsSet("HOME")) {
-        QStandardPaths::setTestModeEnabled(true);
-        qputenv("HOME", m_home.path().toLocal8Bit());
+    SettingsSandbox() : m_old(qgetenv(kVariable)), m_hadOld(qEnvironmentVariableIsSet(kVariable)) {
+        qputenv(kVariable, m_folder.path().toLocal8Bit());
     }
     ~SettingsSandbox() {
-        if (m_hadHome)
-            qputenv("HOME", m_oldHome);
+        if (m_hadOld)
+            qputenv(kVariable, m_old);
         else
-            qunsetenv("HOME");
+            qunsetenv(kVariable);
     }
     SettingsSandbox(const SettingsSandbox&) = delete;
     SettingsSandbox& operator=(const SettingsSandbox&) = delete;
 
+    QString Folder() const { return m_folder.path(); }
+
 private:
-    QTemporaryDir m_home;
-    QByteArray m_oldHome;
-    bool m_hadHome;
+    static constexpr const char* kVariable = "XDG_CONFIG_HOME";
+    QTemporaryDir m_folder;
+    QByteArray m_old;
+    bool m_hadOld;
 };
 
 }  // namespace corvantis::testing

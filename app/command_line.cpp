@@ -1,0 +1,193 @@
+#include "command_line.h"
+
+#include <algorithm>
+#include <system_error>
+
+#include "game_folder_contents.h"
+#include "game_folder_rule.h"
+#include "path_display.h"
+#include "program_identity.h"
+
+namespace corvantis {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string UsageLine() {
+    return std::string("Usage: ") + kProgramName + " [options] [GAME_FOLDER]";
+}
+
+CommandLine UsageError(const std::string& problem) {
+    CommandLine result;
+    result.exitStatus = kUsageExitStatus;
+    result.standardError = std::string(kProgramName) + ": " + problem + "\n" + UsageLine() +
+                           "\nTry '" + kProgramName + " --help' for more.\n";
+    return result;
+}
+
+CommandLine FolderError(const std::string& problem) {
+    CommandLine result;
+    result.exitStatus = kUsageExitStatus;
+    result.standardError = std::string(kProgramName) + ": " + problem + "\n";
+    return result;
+}
+
+// The options by every name they answer to.
+enum class Option { Help, Version };
+
+std::optional<Option> FindOption(const std::string& name) {
+    if (name == "h" || name == "help") return Option::Help;
+    if (name == "v" || name == "version") return Option::Version;
+    return std::nullopt;
+}
+
+// The length of the UTF-8 character that starts with `lead`; a stray byte counts as one.
+std::size_t CharacterLength(unsigned char lead) {
+    if (lead >= 0xF0 && lead <= 0xF4) return 4;
+    if (lead >= 0xE0 && lead <= 0xEF) return 3;
+    if (lead >= 0xC2 && lead <= 0xDF) return 2;
+    return 1;
+}
+
+// What the arguments say, before any folder is looked at.
+struct ParsedArguments {
+    std::vector<Option> options;
+    std::vector<std::string> unknownOptions;
+    std::string valueError;  // an option that takes no value was given one
+    std::vector<std::string> folders;
+};
+
+ParsedArguments ParseArguments(const std::vector<std::string>& arguments) {
+    ParsedArguments parsed;
+    bool onlyFolders = false;
+    for (std::size_t index = 1; index < arguments.size(); ++index) {
+        const std::string& argument = arguments[index];
+        if (onlyFolders || argument.size() < 2 || argument[0] != '-') {
+            parsed.folders.push_back(argument);
+        } else if (argument == "--") {
+            onlyFolders = true;
+        } else if (argument[1] == '-') {
+            // --name or --name=value
+            const std::size_t equals = argument.find('=');
+            const std::string name =
+                argument.substr(2, equals == argument.npos ? argument.npos : equals - 2);
+            if (const std::optional<Option> option = FindOption(name)) {
+                parsed.options.push_back(*option);
+                if (equals != argument.npos)
+                    parsed.valueError =
+                        "Unexpected value after '" + argument.substr(0, equals) + "'.";
+            } else {
+                parsed.unknownOptions.push_back(name);
+            }
+        } else {
+            // One or more one-letter options run together: -h, -hv. An '=' after a known one
+            // ends the run and is a value given to an option that takes none.
+            std::size_t pos = 1;
+            std::optional<Option> last;
+            while (pos < argument.size()) {
+                const std::size_t length =
+                    std::min(CharacterLength(static_cast<unsigned char>(argument[pos])),
+                             argument.size() - pos);
+                const std::string name = argument.substr(pos, length);
+                pos += length;
+                last = FindOption(name);
+                if (!last) {
+                    parsed.unknownOptions.push_back(name);
+                    continue;
+                }
+                parsed.options.push_back(*last);
+                if (pos < argument.size() && argument[pos] == '=') break;
+            }
+            if (last && argument.find('=') != argument.npos)
+                parsed.valueError =
+                    "Unexpected value after '" + argument.substr(0, argument.find('=')) + "'.";
+        }
+    }
+    return parsed;
+}
+
+}  // namespace
+
+std::string HelpText() {
+    // Laid out as earlier versions printed it: the names in a column, the descriptions wrapped
+    // to fit 79 columns.
+    return UsageLine() +
+           "\n"
+           "Creates a new operative for Corvantis: fill in the character sheet and press Create\n"
+           "Character, and the operative's three files are written into the game folder.\n"
+           "\n"
+           "Options:\n"
+           "  -h, --help     Shows this help and ends.\n"
+           "  -v, --version  Shows the program's version and ends.\n"
+           "\n"
+           "Arguments:\n"
+           "  GAME_FOLDER    The game's installation folder, the one that holds its data\n"
+           "                 folder; the characters' files go into data/actor,\n"
+           "                 data/text/bios/english and data/text/profile/english under it.\n"
+           "                 Without it: the working folder when it holds a data folder,\n"
+           "                 else the folder last chosen with File > Game Folder..., else\n"
+           "                 the working folder.\n";
+}
+
+std::string VersionText() {
+    return std::string(kProgramName) + " " + kProgramVersion + "\n";
+}
+
+CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
+    const ParsedArguments parsed = ParseArguments(arguments);
+    if (!parsed.valueError.empty()) return UsageError(parsed.valueError);
+    if (parsed.unknownOptions.size() == 1)
+        return UsageError("Unknown option '" + parsed.unknownOptions.front() + "'.");
+    if (parsed.unknownOptions.size() > 1) {
+        std::string names;
+        for (const std::string& name : parsed.unknownOptions)
+            names += (names.empty() ? "" : ", ") + name;
+        return UsageError("Unknown options: " + names + ".");
+    }
+    auto isSet = [&](Option option) {
+        return std::find(parsed.options.begin(), parsed.options.end(), option) !=
+               parsed.options.end();
+    };
+    if (isSet(Option::Help)) {
+        CommandLine result;
+        result.exitStatus = 0;
+        result.standardOutput = HelpText();
+        return result;
+    }
+    if (isSet(Option::Version)) {
+        CommandLine result;
+        result.exitStatus = 0;
+        result.standardOutput = VersionText();
+        return result;
+    }
+    if (parsed.folders.size() > 1)
+        return UsageError("only one game folder can be given, not " +
+                          std::to_string(parsed.folders.size()) + ".");
+
+    CommandLine result;
+    if (parsed.folders.empty()) return result;
+    const std::string& given = parsed.folders.front();
+    std::error_code error;
+    const fs::path folder = given.empty() ? fs::path() : PathFromPlayerText(given);
+    const fs::file_status status = fs::status(folder, error);
+    if (given.empty() || !fs::exists(status))
+        return FolderError("the game folder \"" + given + "\" does not exist.");
+    if (!fs::is_directory(status))
+        return FolderError("\"" + given + "\" is not a folder; give the game's folder.");
+    fs::path absolute = fs::canonical(folder, error);
+    if (error) absolute = fs::absolute(folder, error);
+    result.gameFolder = absolute;
+
+    // Still accepted, as the game folder chosen from the menu is; the player hears of it now
+    // rather than at the first Create Character.
+    const std::vector<std::string> missing = MissingDataFolders(absolute);
+    if (!missing.empty()) {
+        result.warning = std::string(kProgramName) + ": warning: the game folder " +
+                         PathForPlayer(absolute) + " has no " + JoinFolderNames(missing) +
+                         "; characters cannot be written there completely.\n";
+    }
+    return result;
+}
+
+}  // namespace corvantis

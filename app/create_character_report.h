@@ -1,0 +1,17 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "create_character.h"
+
+namespace corvantis {
+
+// The message shown when Create Character could not write every file (UTF-8). It says whether
+// any file was written, names the game folder in full, gives one line per reason with the files
+// it kept from being written, then lists the files that were written. File paths are shown
+// relative to the game folder.
+std::string UnwrittenFilesMessage(const CreateCharacterResult& result,
+                                  const std::filesystem::path& gameFolder);
+
+}  // namespace corvantis

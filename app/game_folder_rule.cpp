@@ -1,0 +1,64 @@
+#include "game_folder_rule.h"
+
+#include "game_folder_contents.h"
+#include "path_display.h"
+#include "settings_file.h"
+
+namespace corvantis {
+
+namespace fs = std::filesystem;
+
+std::string JoinFolderNames(const std::vector<std::string>& names) {
+    std::string text;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (i > 0) text += i + 1 == names.size() ? " and " : ", ";
+        text += names[i];
+    }
+    return text;
+}
+
+std::optional<fs::path> RememberedGameFolder() {
+    const std::optional<fs::path> folder = ReadGameFolderSetting();
+    if (!folder) return std::nullopt;
+    if (HoldsDataFolder(*folder)) return folder;
+    WriteGameFolderSetting(std::nullopt);
+    return std::nullopt;
+}
+
+bool RememberGameFolder(const fs::path& folder) {
+    return WriteGameFolderSetting(folder);
+}
+
+fs::path StartingGameFolder(const std::optional<fs::path>& argument,
+                            const fs::path& workingFolder) {
+    if (argument) return *argument;
+    if (HoldsDataFolder(workingFolder)) return workingFolder;
+    if (std::optional<fs::path> remembered = RememberedGameFolder()) return *remembered;
+    return workingFolder;
+}
+
+std::string ChosenGameFolderWarning(const fs::path& folder, const std::vector<std::string>& missing,
+                                    bool remembered) {
+    std::string text;
+    if (!missing.empty()) {
+        text += "The game folder is now\n" + PathForPlayer(folder) + "\n\nIt has no " +
+                JoinFolderNames(missing) +
+                ", so a character cannot be written there completely. The program does not "
+                "create game folders: if this is not the game's folder, choose File > Game "
+                "Folder... again.";
+    }
+    if (!remembered) {
+        if (!text.empty()) text += "\n\n";
+        text +=
+            "The game folder is used now, but it could not be remembered for the next "
+            "start: the settings file " +
+            PathForPlayer(SettingsFilePath()) + " could not be written.";
+    }
+    return text;
+}
+
+std::string GameFolderTip(const fs::path& folder) {
+    return "The game folder: " + PathForPlayer(folder);
+}
+
+}  // namespace corvantis

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace corvantis {
+
+// The game folder the files go to at start, the first that applies: the folder given on the
+// command line; the working folder when it holds a data folder; the folder chosen last time
+// (while it still holds a data folder); the working folder.
+std::filesystem::path StartingGameFolder(const std::optional<std::filesystem::path>& argument,
+                                         const std::filesystem::path& workingFolder);
+
+// The folder last chosen with File > Game Folder..., if it still holds a data folder. A
+// remembered folder that no longer does is forgotten.
+std::optional<std::filesystem::path> RememberedGameFolder();
+
+// Keeps `folder` for the next start. False when the settings file could not be written.
+bool RememberGameFolder(const std::filesystem::path& folder);
+
+// Folder names (UTF-8) as a sentence lists them: "a", "a and b", "a, b and c".
+std::string JoinFolderNames(const std::vector<std::string>& names);
+
+// The warning shown when the chosen game folder lacks some of the data folders (`missing`, as
+// MissingDataFolders gives them), or when it could not be remembered (UTF-8). Empty when neither.
+std::string ChosenGameFolderWarning(const std::filesystem::path& folder,
+                                    const std::vector<std::string>& missing, bool remembered);
+
+// The caption of the folder chooser that File > Game Folder... opens.
+inline constexpr const char* kGameFolderChooserCaption = "Game Folder";
+
+// The game folder as the File > Game Folder... item's tip shows it.
+std::string GameFolderTip(const std::filesystem::path& folder);
+
+}  // namespace corvantis

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace corvantis {
+
+// A path as the player reads it in a message, UTF-8: on Linux the path's own bytes (a name that
+// is not valid UTF-8 keeps its bytes; the window shows them as best it can), on Windows the path
+// with backslashes between its parts.
+std::string PathForPlayer(const std::filesystem::path& path);
+
+// A path typed or chosen by the player (UTF-8), as the file system takes it.
+std::filesystem::path PathFromPlayerText(std::string_view text);
+
+}  // namespace corvantis

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace corvantis {
+
+// The program's one setting, the game folder last chosen, is kept in a small INI file in the
+// user's configuration folder:
+//   Linux:   $XDG_CONFIG_HOME (or ~/.config)/corvantis-character-creator/settings.ini
+//   Windows: %LOCALAPPDATA%\corvantis-character-creator\settings.ini
+// Empty when the system names no configuration folder.
+std::filesystem::path SettingsFilePath();
+
+// The game folder kept in the settings file, as written there; nothing when there is none. A
+// settings file that cannot be read (too large, not a file, refused) is ignored, with one line
+// on the standard error.
+std::optional<std::filesystem::path> ReadGameFolderSetting();
+
+// Keeps `folder` as the game folder for the next start, or forgets it (nothing). The file is
+// replaced in one step, so a failed write leaves the earlier one. False when it could not be
+// written.
+bool WriteGameFolderSetting(const std::optional<std::filesystem::path>& folder);
+
+}  // namespace corvantis

@@ -1,0 +1,100 @@
+#include "create_character_report.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace corvantis {
+namespace {
+
+// A path as the system separates its parts.
+std::string Native(std::string path) {
+#ifdef _WIN32
+    for (char& c : path)
+        if (c == '/') c = '\\';
+#endif
+    return path;
+}
+
+#ifdef _WIN32
+const std::string kGameText = "C:/games/corvantis";
+#else
+const std::string kGameText = "/games/corvantis";
+#endif
+const std::filesystem::path kGame = kGameText;
+
+bool Contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+TEST(CreateCharacterReport, SomeWrittenGivesOneLinePerReasonThenTheFilesWritten) {
+    CreateCharacterResult result;
+    result.files = {
+        {GameFile::Actor, kGame / "data/actor/Smith.act", true, ""},
+        {GameFile::Biography, kGame / "data/text/bios/english/Smith.bio", false,
+         "the folder data/text/bios/english does not exist"},
+        {GameFile::Profile, "data/text/profile/english/Smith.prf", false, "it is read-only"},
+    };
+    const std::string message = UnwrittenFilesMessage(result, kGame);
+    const std::string expected =
+        "The character was not created completely.\n\n"
+        "Game folder: " +
+        Native(kGameText) +
+        "\n\n"
+        "Not written:\n"
+        "Biography (" +
+        Native("data/text/bios/english/Smith.bio") +
+        "): the folder data/text/bios/english does not exist\n"
+        "Profile (" +
+        Native("data/text/profile/english/Smith.prf") +
+        "): it is read-only\n\n"
+        "Written:\n"
+        "Actor file (" +
+        Native("data/actor/Smith.act") +
+        ")\n\n"
+        "To use another game folder, choose File > Game Folder...";
+    EXPECT_EQ(message, expected);
+}
+
+TEST(CreateCharacterReport, NoneWrittenSaysSoAndNamesAReasonSharedByTheFilesOnce) {
+    CreateCharacterResult result;
+    result.files = {
+        {GameFile::Actor, kGame / "data/actor/Smith.act", false, "the folder data does not exist"},
+        {GameFile::Biography, kGame / "data/text/bios/english/Smith.bio", false,
+         "the folder data does not exist"},
+        {GameFile::Profile, kGame / "data/text/profile/english/Smith.prf", false,
+         "the disk is full"},
+    };
+    const std::string message = UnwrittenFilesMessage(result, kGame);
+    EXPECT_EQ(
+        message.rfind("No file was written.\n\nGame folder: " + Native(kGameText) + "\n\n", 0), 0u)
+        << message;
+    EXPECT_FALSE(Contains(message, "not created completely")) << message;
+    EXPECT_FALSE(Contains(message, "Written:")) << message;
+    EXPECT_EQ(message.find("the folder data does not exist"),
+              message.rfind("the folder data does not exist"))
+        << message;
+    EXPECT_TRUE(Contains(message, "\nActor file (" + Native("data/actor/Smith.act") +
+                                      "), Biography (" +
+                                      Native("data/text/bios/english/Smith.bio") +
+                                      "): the folder data does not exist\n"))
+        << message;
+    const std::string ending = "\nProfile (" + Native("data/text/profile/english/Smith.prf") +
+                               "): the disk is full\n\n"
+                               "To use another game folder, choose File > Game Folder...";
+    ASSERT_GE(message.size(), ending.size());
+    EXPECT_EQ(message.substr(message.size() - ending.size()), ending) << message;
+}
+
+TEST(CreateCharacterReport, AFileOutsideTheGameFolderIsShownInFull) {
+    CreateCharacterResult result;
+    const std::filesystem::path elsewhere = kGame.parent_path() / "other/Smith.act";
+    result.files = {{GameFile::Actor, elsewhere, false, "it is read-only"}};
+    const std::string message = UnwrittenFilesMessage(result, kGame);
+    EXPECT_TRUE(
+        Contains(message, "Actor file (" + Native(elsewhere.string()) + "): it is read-only"))
+        << message;
+}
+
+}  // namespace
+}  // namespace corvantis

@@ -1,0 +1,127 @@
+#include "game_folder_rule.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "configuration_sandbox.h"
+#include "path_display.h"
+#include "settings_file.h"
+
+namespace corvantis {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool Contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+// Game folders to choose between, each a folder of the scratch folder: `game` and `Other` hold
+// the three data folders (`Other` spelt "Data"), `bare` holds a data folder only, `empty`
+// nothing, `work` nothing.
+class GameFolderRule : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* folder :
+             {"game/data/actor", "game/data/text/bios/english", "game/data/text/profile/english",
+              "Other/Data/actor", "Other/Data/text/bios/english", "Other/Data/text/profile/english",
+              "bare/data", "empty", "work"})
+            fs::create_directories(Folder(folder));
+    }
+
+    fs::path Folder(const char* name) const { return m_scratch.path() / name; }
+
+    testing::ConfigurationSandbox m_settings;
+    testing::TempFolder m_scratch;
+};
+
+TEST_F(GameFolderRule, StartsInTheFirstFolderThatApplies) {
+    const struct Row {
+        const char* argument;    // nullptr: none given
+        const char* working;     // the working folder
+        const char* remembered;  // chosen last time; nullptr: never
+        const char* expected;
+        bool keptRemembered;  // whether the setting is still there afterwards
+    } rows[] = {
+        {"empty", "game", "Other", "empty", true},  // the argument, whatever it holds
+        {nullptr, "game", "Other", "game", true},   // a working folder with data
+        {nullptr, "Other", nullptr, "Other", false},
+        {nullptr, "bare", "Other", "bare", true},   // any data folder will do
+        {nullptr, "work", "Other", "Other", true},  // then the folder chosen last time
+        {nullptr, "work", "bare", "bare", true},
+        {nullptr, "work", "empty", "work", false},  // forgotten: it holds no data any more
+        {nullptr, "work", "gone", "work", false},   // forgotten: it is not there
+        {nullptr, "work", nullptr, "work", false},  // else the working folder
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string("argument ") + (row.argument ? row.argument : "-") + ", working " +
+                     row.working + ", remembered " + (row.remembered ? row.remembered : "-"));
+        fs::remove(SettingsFilePath());
+        if (row.remembered) {
+            ASSERT_TRUE(RememberGameFolder(Folder(row.remembered)));
+        }
+        const std::optional<fs::path> argument =
+            row.argument ? std::optional<fs::path>(Folder(row.argument)) : std::nullopt;
+        EXPECT_EQ(StartingGameFolder(argument, Folder(row.working)), Folder(row.expected));
+        EXPECT_EQ(ReadGameFolderSetting().has_value(), row.keptRemembered);
+    }
+}
+
+TEST_F(GameFolderRule, ANameThatIsNotPlainTextSurvivesTheSetting) {
+    const fs::path odd = Folder("work") / PathFromPlayerText("Spi\xC3\xBFl \xE2\x80\x94 Corvantis");
+    fs::create_directories(odd / "DATA");
+    ASSERT_TRUE(RememberGameFolder(odd));
+    EXPECT_EQ(RememberedGameFolder(), odd);
+}
+
+TEST_F(GameFolderRule, SettingsThatCannotBeWrittenAreReported) {
+    // A file where the settings folder would be: the setting cannot be kept.
+    const fs::path settingsFolder = SettingsFilePath().parent_path();
+    fs::remove_all(settingsFolder);
+    testing::WriteBytes(settingsFolder, "");
+    EXPECT_FALSE(RememberGameFolder(Folder("game")));
+    EXPECT_EQ(RememberedGameFolder(), std::nullopt);
+}
+
+TEST_F(GameFolderRule, ChosenFolderWarningNamesTheMissingFoldersAndTheSettingsFile) {
+    EXPECT_EQ(ChosenGameFolderWarning(Folder("game"), {}, true), "");
+
+    const std::string bare = PathForPlayer(Folder("bare"));
+    const std::string settings = PathForPlayer(SettingsFilePath());
+    const std::string missing = ChosenGameFolderWarning(
+        Folder("bare"), {"data/actor", "data/text/bios/english", "data/text/profile/english"},
+        true);
+    EXPECT_EQ(missing,
+              "The game folder is now\n" + bare +
+                  "\n\nIt has no data/actor, data/text/bios/english and "
+                  "data/text/profile/english, so a character cannot be written there "
+                  "completely. The program does not create game folders: if this is not the "
+                  "game's folder, choose File > Game Folder... again.");
+
+    const std::string notKept =
+        "The game folder is used now, but it could not be remembered for the next start: the "
+        "settings file " +
+        settings + " could not be written.";
+    EXPECT_EQ(ChosenGameFolderWarning(Folder("game"), {}, false), notKept);
+    const std::string both = ChosenGameFolderWarning(Folder("bare"), {"data/actor"}, false);
+    EXPECT_TRUE(Contains(both, "It has no data/actor, so")) << both;
+    EXPECT_TRUE(Contains(both, "again.\n\n" + notKept)) << both;
+}
+
+TEST(JoinFolderNames, ListsAsASentenceDoes) {
+    EXPECT_EQ(JoinFolderNames({}), "");
+    EXPECT_EQ(JoinFolderNames({"a"}), "a");
+    EXPECT_EQ(JoinFolderNames({"a", "b"}), "a and b");
+    EXPECT_EQ(JoinFolderNames({"a", "b", "c"}), "a, b and c");
+}
+
+TEST(GameFolderTip, NamesTheFolderInFull) {
+    const fs::path folder = PathFromPlayerText("/games/My Corvantis");
+    EXPECT_EQ(GameFolderTip(folder), "The game folder: " + PathForPlayer(folder));
+}
+
+}  // namespace
+}  // namespace corvantis

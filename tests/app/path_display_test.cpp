@@ -1,0 +1,32 @@
+#include "path_display.h"
+
+#include <gtest/gtest.h>
+
+namespace corvantis {
+namespace {
+
+TEST(PathDisplay, ShowsThePathAsTheSystemWritesItAndReadsItBack) {
+    const char* texts[] = {"data/actor/Smith.act", "/games/My Corvantis",
+                           "Spi\xC3\xBFl \xE2\x80\x94 Corvantis", "\xF0\x9F\x98\x80"};
+    for (const char* text : texts) {
+        const std::filesystem::path path = PathFromPlayerText(text);
+        std::string expected = text;
+#ifdef _WIN32
+        for (char& c : expected)
+            if (c == '/') c = '\\';
+#endif
+        EXPECT_EQ(PathForPlayer(path), expected);
+        EXPECT_EQ(PathFromPlayerText(PathForPlayer(path)), path);
+    }
+}
+
+#ifndef _WIN32
+TEST(PathDisplay, ANameThatIsNotUtf8KeepsItsBytes) {
+    const std::filesystem::path path("/games/\xE9t\xE9");  // Latin-1 bytes on disk
+    EXPECT_EQ(PathForPlayer(path), "/games/\xE9t\xE9");
+    EXPECT_EQ(PathFromPlayerText(PathForPlayer(path)), path);
+}
+#endif
+
+}  // namespace
+}  // namespace corvantis

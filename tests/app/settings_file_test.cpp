@@ -1,0 +1,80 @@
+#include "settings_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "configuration_sandbox.h"
+#include "path_display.h"
+
+namespace corvantis {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ReadBytes;
+using testing::WriteBytes;
+
+#ifdef _WIN32
+constexpr const char* kLineEnd = "\r\n";
+#else
+constexpr const char* kLineEnd = "\n";
+#endif
+
+TEST(SettingsFile, LivesInTheProgramsFolderOfTheConfigurationFolder) {
+    testing::ConfigurationSandbox sandbox;
+    EXPECT_EQ(SettingsFilePath(),
+              sandbox.Folder() / "corvantis-character-creator" / "settings.ini");
+}
+
+TEST(SettingsFile, KeepsTheFolderInOneSectionAndForgetsItWithAnEmptyFile) {
+    testing::ConfigurationSandbox sandbox;
+    EXPECT_EQ(ReadGameFolderSetting(), std::nullopt);  // no file yet
+    const fs::path folder = sandbox.Folder() / "My Games" / "Corvantis";
+    ASSERT_TRUE(WriteGameFolderSetting(folder));
+    // Backslashes (Windows' separators) are doubled in the file.
+    std::string escaped;
+    for (const char c : PathForPlayer(folder))
+        escaped += c == '\\' ? std::string(2, c) : std::string(1, c);
+    EXPECT_EQ(ReadBytes(SettingsFilePath()),
+              std::string("[General]") + kLineEnd + "gameFolder=" + escaped + kLineEnd);
+    EXPECT_EQ(ReadGameFolderSetting(), folder);
+    ASSERT_TRUE(WriteGameFolderSetting(std::nullopt));
+    EXPECT_EQ(ReadBytes(SettingsFilePath()), "");
+    EXPECT_EQ(ReadGameFolderSetting(), std::nullopt);
+}
+
+TEST(SettingsFile, ASettingsFileThatIsNotOneIsIgnored) {
+    testing::ConfigurationSandbox sandbox;
+    fs::create_directories(SettingsFilePath().parent_path());
+    WriteBytes(SettingsFilePath(),
+               "[General]\ngameFolder=/games/c\n" + std::string(100 * 1024, ';'));
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(ReadGameFolderSetting(), std::nullopt);  // too large
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said, "corvantis-character-creator: the settings file " +
+                        PathForPlayer(SettingsFilePath()) + " could not be read; it is ignored.\n");
+    fs::remove(SettingsFilePath());
+    fs::create_directory(SettingsFilePath());
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(ReadGameFolderSetting(), std::nullopt);  // a folder
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), said);
+    EXPECT_FALSE(WriteGameFolderSetting(sandbox.Folder()));
+}
+
+#ifndef _WIN32
+TEST(SettingsFile, ASettingsFileBehindALinkIsReplacedWhereItLies) {
+    testing::ConfigurationSandbox sandbox;
+    const fs::path real = sandbox.Folder() / "dotfiles" / "settings.ini";
+    fs::create_directories(real.parent_path());
+    fs::create_directories(SettingsFilePath().parent_path());
+    WriteBytes(real, "[General]\ngameFolder=/old\n");
+    fs::create_symlink(real, SettingsFilePath());
+    ASSERT_TRUE(WriteGameFolderSetting(fs::path("/new")));
+    EXPECT_TRUE(fs::is_symlink(SettingsFilePath()));
+    EXPECT_EQ(ReadBytes(real), "[General]\ngameFolder=/new\n");
+}
+#endif
+
+}  // namespace
+}  // namespace corvantis
