@@ -54,6 +54,7 @@ check_contents() {
   for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
     [[ "$depends" == *"$library "* ]] || fail "Depends lacks $library: $depends"
   done
+  [ "$(dpkg-deb -f "$deb" Recommends)" = qt6-wayland ] || fail "Recommends is not qt6-wayland"
   [ "$(dpkg-deb -f "$deb" Description | wc -l)" -gt 3 ] || fail "no extended description"
 
   # Every file where the desktop and Debian look for it, owned by root.
