@@ -107,6 +107,8 @@ check_contents() {
   grep -qx "Icon=$id" "$root/usr/share/applications/$id.desktop" || fail "desktop entry's icon"
   grep -qx "Exec=$package %f" "$root/usr/share/applications/$id.desktop" ||
     fail "desktop entry's command"
+  grep -qx "StartupWMClass=$package" "$root/usr/share/applications/$id.desktop" ||
+    fail "desktop entry's window class is not the program's application name"
   grep -q "<id>$id</id>" "$root/usr/share/metainfo/$id.metainfo.xml" || fail "metainfo id"
   grep -q "<release version=\"$version\"" "$root/usr/share/metainfo/$id.metainfo.xml" ||
     fail "metainfo has no release $version"
