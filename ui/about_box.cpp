@@ -29,12 +29,13 @@ AboutBox::AboutBox(QWidget* parent) : InformationDialog(parent) {
     AddLabel(panel, "ProductName", "Corvantis Character Creator", {8, 16, 149, 13}, false);
     AddLabel(panel, "Version", QStringLiteral(" Version %1").arg(QLatin1String(kProgramVersion)),
              {8, 40, 56, 13}, false);
-    AddLabel(panel, "Copyright", "Corvantis CC team, team@example.org", {8, 80, 224, 13}, false);
+    AddLabel(panel, "Copyright", "Corvantis Character Creator developers", {8, 80, 224, 13}, false);
     AddLabel(panel, "Comments",
              "Thanks to Mira Holt, Ansel Varga, Priya Dunmore and Tobias Quill for testing and "
              "ideas.",
              {8, 104, 225, 52}, true);
-    AddLabel(panel, "Label1", "", {8, 160, 121, 13}, false);
+    // The project's home page, where the developers are reached (issues, discussions).
+    AddLabel(panel, "Label1", "github.com/corvantis/character-creator", {8, 160, 121, 13}, false);
 
     auto* ok = new QPushButton("OK", this);
     ok->setObjectName("OKButton");
