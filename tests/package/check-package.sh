@@ -35,7 +35,7 @@ the_deb() {
 
 check_contents() {
   local config=$1 folder=$2 version=$3 id=$4
-  need cpack dpkg-deb file
+  need cpack dpkg-deb file readelf
   rm -rf "$folder"
   mkdir -p "$folder"
   cpack --config "$config" -G DEB -B "$folder" >"$folder/cpack.log" 2>&1 ||
@@ -92,6 +92,11 @@ check_contents() {
   local type manual changes
   type=$(file -b "$root/usr/games/$package")
   [[ "$type" == ELF*", stripped" ]] || fail "binary not stripped: $type"
+  local sections
+  sections=$(readelf -S -W "$root/usr/games/$package")
+  if grep -q ' \.comment ' <<<"$sections"; then
+    fail "binary keeps the compiler's .comment section"
+  fi
   for size in 16 24 32 48 64 128 256; do
     type=$(file -b "$root/usr/share/icons/hicolor/${size}x${size}/apps/$id.png")
     [[ "$type" == "PNG image data, $size x $size, 8-bit/color RGBA"* ]] ||
