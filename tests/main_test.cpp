@@ -1,8 +1,11 @@
 // The real program, started as a player or a script would start it, on a machine without a
 // display: what it prints and its exit status.
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -93,6 +96,38 @@ TEST(Program, WithoutADisplayItSaysSoInOneLineAndEnds) {
             EXPECT_TRUE(run.standardError.endsWith('\n'));
         }
     }
+}
+
+// An X server that is there but lets in only those with its cookie: the program, without the
+// cookie, is refused, and says so in its one line (libxcb's own report of the refusal is not
+// shown).
+TEST(Program, AnXServerThatRefusesTheUserCountsAsNoDisplay) {
+    const QString xvfb = QStandardPaths::findExecutable("Xvfb");
+    const QString xauth = QStandardPaths::findExecutable("xauth");
+    if (xvfb.isEmpty() || xauth.isEmpty()) GTEST_SKIP() << "Xvfb and xauth are not installed";
+    QTemporaryDir folder;
+    const QString cookies = folder.filePath("cookies");
+    const QString display = ":4245";
+    ASSERT_EQ(QProcess::execute(xauth, {"-q", "-f", cookies, "add", display, ".",
+                                        "0123456789abcdef0123456789abcdef"}),
+              0);
+    QProcess server;
+    server.start(xvfb, {display, "-auth", cookies, "-nolisten", "tcp"});
+    ASSERT_TRUE(server.waitForStarted(30000));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        QFileInfo::exists("/tmp/.X11-unix/X4245") || server.state() == QProcess::NotRunning, 30000);
+    ASSERT_EQ(server.state(), QProcess::Running)
+        << "Xvfb did not start on " << display.toStdString();
+
+    const Finished run =
+        RunProgram({}, {"DISPLAY=" + display, "XAUTHORITY=" + folder.filePath("no-cookies")});
+    server.terminate();
+    server.waitForFinished(30000);
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(run.standardOutput, "");
+    EXPECT_TRUE(run.standardError.startsWith("corvantis-character-creator: no display found"))
+        << run.standardError.toStdString();
+    EXPECT_EQ(run.standardError.count('\n'), 1) << run.standardError.toStdString();
 }
 
 TEST(Program, ACommandLineItCannotUseEndsWithStatusTwoBeforeLookingForADisplay) {
