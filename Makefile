@@ -1,9 +1,17 @@
-# Quick start: `make run` and `make test` each install what is missing, configure and build.
+# Quick start: `make run` and `make test` each install what is missing, configure and build:
+# `make run` the program alone, `make test` everything else too.
 # `make package` makes the Debian package in build-package/ from a release build of the program.
 BUILD_DIR := build
 PACKAGE_DIR := build-package
 
-.PHONY: deps configure build test test-windows package-windows bench-windows run bench package clean
+# Every time stamp a build writes (Qt's resource compiler, the package's files) is the last
+# commit's, so two builds of one commit give the same bytes.
+SOURCE_DATE_EPOCH ?= $(shell git log -1 --format=%ct 2>/dev/null)
+ifneq ($(SOURCE_DATE_EPOCH),)
+export SOURCE_DATE_EPOCH
+endif
+
+.PHONY: deps configure build test test-windows package-windows bench-windows run bench package check-reproducible clean
 
 deps:
 	./scripts/install-deps.sh
@@ -30,7 +38,8 @@ package-windows:
 bench-windows:
 	./scripts/bench-windows-startup.sh
 
-run: build
+run: configure
+	cmake --build --preset default --target corvantis-character-creator
 	./scripts/run-demo.sh $(BUILD_DIR)
 
 bench: build
@@ -40,6 +49,11 @@ package: deps
 	cmake --preset package
 	cmake --build --preset package
 	cpack --preset package
+
+# The package made twice, from two fresh clones of the last commit in two folders, compared byte
+# for byte.
+check-reproducible:
+	./scripts/check-reproducible-package.sh
 
 clean:
 	rm -rf $(BUILD_DIR) $(PACKAGE_DIR) $(SANITIZE_DIR) build-windows build-windows-package

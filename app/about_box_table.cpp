@@ -33,12 +33,14 @@ DialogTable MakeAboutBoxTable() {
     table.controls.push_back(
         Label("Version", std::string(" Version ") + kProgramVersion, {8, 40, 56, 13}, false));
     table.controls.push_back(
-        Label("Copyright", "Corvantis CC team, team@example.org", {8, 80, 224, 13}, false));
+        Label("Copyright", "Corvantis Character Creator developers", {8, 80, 224, 13}, false));
     table.controls.push_back(Label("Comments",
                                    "Thanks to Mira Holt, Ansel Varga, Priya Dunmore and Tobias "
                                    "Quill for testing and ideas.",
                                    {8, 104, 225, 52}, true));
-    table.controls.push_back(Label("Label1", "", {8, 160, 121, 13}, false));
+    // The project's home page, where the developers are reached (issues, discussions).
+    table.controls.push_back(
+        Label("Label1", "github.com/corvantis/character-creator", {8, 160, 121, 13}, false));
 
     // The default button: Enter presses it wherever the focus is.
     table.controls.push_back(OkButtonControl("OKButton", {95, 212, 75, 25}, true, false));

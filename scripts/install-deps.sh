@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what building, testing, packaging and running the program needs on Debian 12
-# (dpkg-dev and file for the package's dependencies; lintian and the two validators for its tests).
+# (libxcb1-dev and libwayland-dev for the display check at start-up; dpkg-dev and file for the
+# package's dependencies; lintian and the two validators for its tests).
 # Packages already present are skipped, so a second run costs a few dpkg queries.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -10,7 +11,7 @@ packages=(
   qt6-base-dev libgl1-mesa-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   locales xvfb xauth fonts-dejavu-core
-  libxcb-damage0-dev
+  libxcb-damage0-dev libxcb1-dev libwayland-dev
   dpkg-dev file lintian desktop-file-utils appstream
 )
 

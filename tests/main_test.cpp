@@ -1,8 +1,11 @@
 // The real program, started as a player or a script would start it, on a machine without a
 // display: what it prints and its exit status.
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -18,15 +21,19 @@ struct Finished {
     QString standardError;
 };
 
-// Runs the program with `arguments` and no display: no DISPLAY, WAYLAND_DISPLAY or
-// QT_QPA_PLATFORM, and a home folder of its own so that no setting of the player's is read.
-Finished RunProgram(const QStringList& arguments) {
+// Runs the program with `arguments` and no display: no DISPLAY, WAYLAND_DISPLAY,
+// XDG_SESSION_TYPE or QT_QPA_PLATFORM but those in `display` ("NAME=value"), and a home and
+// runtime folder of its own so that no setting or socket of the player's is found.
+Finished RunProgram(const QStringList& arguments, const QStringList& display = {}) {
     QTemporaryDir home;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE", "QT_QPA_PLATFORM"})
         environment.remove(name);
+    for (const QString& variable : display)
+        environment.insert(variable.section('=', 0, 0), variable.section('=', 1));
     environment.insert("HOME", home.path());
     environment.insert("XDG_CONFIG_HOME", home.filePath("config"));
+    environment.insert("XDG_RUNTIME_DIR", home.path());
     QProcess process;
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(home.path());
@@ -61,20 +68,66 @@ TEST(Program, VersionNeedsNoDisplay) {
     EXPECT_EQ(run.standardError, "");
 }
 
+// A display named but not there: an X display nobody serves (locally and over TCP), a Wayland
+// socket that does not exist, or both. Qt itself would abort (exit 134) on each.
 TEST(Program, WithoutADisplayItSaysSoInOneLineAndEnds) {
     QTemporaryDir game;
-    for (const QStringList& arguments : {QStringList{}, QStringList{game.path()}}) {
-        const Finished run = RunProgram(arguments);
-        EXPECT_EQ(run.exitStatus, 1);
-        EXPECT_EQ(run.standardOutput, "");
-        EXPECT_TRUE(run.standardError.startsWith(
-            "corvantis-character-creator: no display found; start it from a desktop session, or "
-            "under xvfb-run"))
-            << run.standardError.toStdString();
-        EXPECT_EQ(run.standardError.count('\n'), 1)
-            << run.standardError.toStdString();  // and nothing of Qt's
-        EXPECT_TRUE(run.standardError.endsWith('\n'));
+    const QStringList displays[] = {
+        {},
+        {"DISPLAY=:4242"},
+        {"DISPLAY=127.0.0.1:4242"},
+        {"WAYLAND_DISPLAY=wayland-nowhere"},
+        {"WAYLAND_DISPLAY=wayland-nowhere", "XDG_SESSION_TYPE=wayland"},
+        {"WAYLAND_DISPLAY=wayland-nowhere", "DISPLAY=:4242"},
+        {"QT_QPA_PLATFORM=wayland", "WAYLAND_DISPLAY=wayland-nowhere"},
+    };
+    for (const QStringList& display : displays) {
+        for (const QStringList& arguments : {QStringList{}, QStringList{game.path()}}) {
+            SCOPED_TRACE((display + arguments).join(' ').toStdString());
+            const Finished run = RunProgram(arguments, display);
+            EXPECT_EQ(run.exitStatus, 1);
+            EXPECT_EQ(run.standardOutput, "");
+            EXPECT_TRUE(run.standardError.startsWith(
+                "corvantis-character-creator: no display found; start it from a desktop session, "
+                "or under xvfb-run"))
+                << run.standardError.toStdString();
+            EXPECT_EQ(run.standardError.count('\n'), 1)
+                << run.standardError.toStdString();  // and nothing of Qt's
+            EXPECT_TRUE(run.standardError.endsWith('\n'));
+        }
     }
+}
+
+// An X server that is there but lets in only those with its cookie: the program, without the
+// cookie, is refused, and says so in its one line (libxcb's own report of the refusal is not
+// shown).
+TEST(Program, AnXServerThatRefusesTheUserCountsAsNoDisplay) {
+    const QString xvfb = QStandardPaths::findExecutable("Xvfb");
+    const QString xauth = QStandardPaths::findExecutable("xauth");
+    if (xvfb.isEmpty() || xauth.isEmpty()) GTEST_SKIP() << "Xvfb and xauth are not installed";
+    QTemporaryDir folder;
+    const QString cookies = folder.filePath("cookies");
+    const QString display = ":4245";
+    ASSERT_EQ(QProcess::execute(xauth, {"-q", "-f", cookies, "add", display, ".",
+                                        "0123456789abcdef0123456789abcdef"}),
+              0);
+    QProcess server;
+    server.start(xvfb, {display, "-auth", cookies, "-nolisten", "tcp"});
+    ASSERT_TRUE(server.waitForStarted(30000));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        QFileInfo::exists("/tmp/.X11-unix/X4245") || server.state() == QProcess::NotRunning, 30000);
+    ASSERT_EQ(server.state(), QProcess::Running)
+        << "Xvfb did not start on " << display.toStdString();
+
+    const Finished run =
+        RunProgram({}, {"DISPLAY=" + display, "XAUTHORITY=" + folder.filePath("no-cookies")});
+    server.terminate();
+    server.waitForFinished(30000);
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(run.standardOutput, "");
+    EXPECT_TRUE(run.standardError.startsWith("corvantis-character-creator: no display found"))
+        << run.standardError.toStdString();
+    EXPECT_EQ(run.standardError.count('\n'), 1) << run.standardError.toStdString();
 }
 
 TEST(Program, ACommandLineItCannotUseEndsWithStatusTwoBeforeLookingForADisplay) {

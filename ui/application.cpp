@@ -6,14 +6,14 @@
 #include <system_error>
 #include <vector>
 
-#include "program_identity.h"
+#include "application_identity.h"
 #include "application_windows.h"
 #include "command_line.h"
 #include "display_check.h"
 #include "exception_display.h"
 #include "game_folder_rule.h"
 #include "guarded_application.h"
-#include "program_icon.h"
+#include "program_identity.h"
 #include "start_up_texts.h"
 
 namespace corvantis {
@@ -52,12 +52,7 @@ int RunApplication(int argc, char** argv) {
     Print(stderr, commandLine.warning);
 
     GuardedApplication application(argc, argv);
-    // The application name is the task bar's name for the program (the window class on X11). The
-    // display name stays unset: xcb would append it to every window caption.
-    QCoreApplication::setApplicationName(QString::fromLatin1(kApplicationTitle));
-    QApplication::setWindowIcon(ProgramIcon());
-    // Lets Wayland desktops match the windows to the installed .desktop entry and its icon.
-    QGuiApplication::setDesktopFileName("io.github.corvantis.CharacterCreator");
+    SetApplicationIdentity();
     std::error_code noWorkingFolder;
     const std::filesystem::path gameFolder =
         StartingGameFolder(commandLine.gameFolder, std::filesystem::current_path(noWorkingFolder));

@@ -2,19 +2,56 @@
 
 #include <QtGlobal>
 
+#include <algorithm>
 #include <cstdlib>
+
+#include "display_connection.h"
 
 namespace corvantis {
 
-bool NoDisplayFound(const DisplayEnvironment& environment) {
-    // QT_QPA_PLATFORM may carry options after a colon ("xcb:foo") or a list of platforms to
-    // try in turn ("wayland;xcb"); only the plain default and plain xcb are judged.
-    const std::string_view platform =
-        environment.platform.substr(0, environment.platform.find_first_of(":"));
-    if (platform.empty())
-        return environment.x11Display.empty() && environment.waylandDisplay.empty();
-    if (platform == "xcb") return environment.x11Display.empty();
-    return false;
+namespace {
+
+// "xcb:nomitshm" -> "xcb": a platform may carry options after a colon.
+std::string PlatformName(std::string_view entry) {
+    return std::string(entry.substr(0, entry.find(':')));
+}
+
+bool IsWaylandPlatform(std::string_view name) {
+    return name.substr(0, 7) == "wayland";
+}
+
+}  // namespace
+
+std::vector<std::string> PlatformsQtTries(const DisplayEnvironment& environment) {
+    std::vector<std::string> platforms;
+    if (!environment.platform.empty()) {
+        // A list of platforms to try in turn: "wayland;xcb".
+        std::string_view list = environment.platform;
+        while (!list.empty()) {
+            const std::size_t end = std::min(list.find(';'), list.size());
+            if (end > 0) platforms.push_back(PlatformName(list.substr(0, end)));
+            list.remove_prefix(std::min(end + 1, list.size()));
+        }
+        return platforms;
+    }
+    // Qt tries Wayland first when the session says it is one, even on GNOME, and falls back to X.
+    if (!environment.waylandDisplay.empty() || environment.sessionType == "wayland")
+        platforms.push_back("wayland");
+    platforms.push_back("xcb");
+    return platforms;
+}
+
+bool NoDisplayFound(const DisplayEnvironment& environment, const DisplayServers& servers) {
+    for (const std::string& platform : PlatformsQtTries(environment)) {
+        if (platform == "xcb") {
+            if (servers.xAnswers()) return false;
+        } else if (IsWaylandPlatform(platform)) {
+            if (servers.waylandAnswers()) return false;
+        } else {
+            return false;  // offscreen, vnc, eglfs...: Qt's own business
+        }
+    }
+    return true;
 }
 
 bool NoDisplayFound() {
@@ -24,7 +61,10 @@ bool NoDisplayFound() {
         return value ? value : "";
     };
     return NoDisplayFound(
-        {variable("QT_QPA_PLATFORM"), variable("DISPLAY"), variable("WAYLAND_DISPLAY")});
+        {variable("QT_QPA_PLATFORM"), variable("DISPLAY"), variable("WAYLAND_DISPLAY"),
+         variable("XDG_SESSION_TYPE")},
+        {XServerAnswers,
+         [] { return WaylandPlatformPluginInstalled() && WaylandCompositorAnswers(); }});
 #else
     return false;
 #endif

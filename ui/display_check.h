@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace corvantis {
 
@@ -10,12 +13,24 @@ struct DisplayEnvironment {
     std::string_view platform;        // QT_QPA_PLATFORM
     std::string_view x11Display;      // DISPLAY
     std::string_view waylandDisplay;  // WAYLAND_DISPLAY
+    std::string_view sessionType;     // XDG_SESSION_TYPE
 };
 
-// Whether Qt would start on X11 or Wayland and find no display there, where it would abort
-// with a plugin error that players cannot read. Only the default platform and xcb are judged;
-// a platform asked for by name otherwise (offscreen, wayland, vnc...) is left to Qt.
-bool NoDisplayFound(const DisplayEnvironment& environment);
+// Whether a display server of each kind answers; asked only when Qt would try that kind.
+struct DisplayServers {
+    std::function<bool()> xAnswers;  // an X server that lets this user in
+    std::function<bool()>
+        waylandAnswers;  // Qt's Wayland plugin installed and a compositor answering
+};
+
+// The platform plugins Qt tries in turn, by name without options: QT_QPA_PLATFORM when set,
+// otherwise Qt 6's default on Linux (Wayland first where a Wayland session is announced, then X).
+std::vector<std::string> PlatformsQtTries(const DisplayEnvironment& environment);
+
+// Whether Qt would find no display on any platform it tries, where it would abort with a plugin
+// error that players cannot read. X11 and Wayland are judged by connecting; any other platform
+// asked for by name (offscreen, vnc, eglfs...) is left to Qt.
+bool NoDisplayFound(const DisplayEnvironment& environment, const DisplayServers& servers);
 
 // The same for this process on this system; always false where windows need no display server
 // (Windows, macOS).

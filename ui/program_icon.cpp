@@ -6,9 +6,14 @@
 
 namespace corvantis {
 
-QIcon ProgramIcon() {
+QIcon ProgramIconFromTheme() {
     // Built in unpacked: no PNG decoding at start-up.
-    static const QIcon icon(QPixmap::fromImage(IconImage()));
+    return QIcon::fromTheme(QString::fromLatin1(kIconThemeName),
+                            QIcon(QPixmap::fromImage(IconImage())));
+}
+
+QIcon ProgramIcon() {
+    static const QIcon icon = ProgramIconFromTheme();
     return icon;
 }
 

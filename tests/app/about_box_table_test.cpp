@@ -46,7 +46,7 @@ TEST(AboutBoxTable, AFixedDialogOf267By244WithItsPanelLabelsAndOk) {
              "Panel1",
              {8, 80, 224, 13},
              0,
-             "Corvantis CC team, team@example.org",
+             "Corvantis Character Creator developers",
              false},
             {"Comments",
              ControlKind::Label,
@@ -56,7 +56,13 @@ TEST(AboutBoxTable, AFixedDialogOf267By244WithItsPanelLabelsAndOk) {
              "Thanks to Mira Holt, Ansel Varga, Priya Dunmore and Tobias Quill for testing and "
              "ideas.",
              true},
-            {"Label1", ControlKind::Label, "Panel1", {8, 160, 121, 13}, 0, "", false},
+            {"Label1",
+             ControlKind::Label,
+             "Panel1",
+             {8, 160, 121, 13},
+             0,
+             "github.com/corvantis/character-creator",
+             false},
             {"OKButton", ControlKind::Button, "", {95, 212, 75, 25}, 0, "OK", false},
         });
     // OK is the default button: Enter presses it.

@@ -5,6 +5,8 @@
 #include <clocale>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -48,6 +50,27 @@ const RealCase kRealCases[] = {
 
 TEST(FormatReal, PrintsSixSignificantDigitsLikeGeneralForm) {
     for (const RealCase& c : kRealCases) EXPECT_EQ(FormatReal(c.value), c.printed) << c.printed;
+}
+
+// Floats spread over every exponent and both signs (every 65521st bit pattern: a prime stride,
+// so the low mantissa bits vary too), against the C library's %.6g in the "C" locale.
+TEST(FormatReal, MatchesPrintfGeneralFormOnSampledFloats) {
+    ASSERT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C");
+    char probe[32];
+    std::snprintf(probe, sizeof probe, "%.6g", 1e7);
+    if (std::string(probe) != "1e+07") GTEST_SKIP() << "this C library's %g writes " << probe;
+    int compared = 0;
+    for (std::uint64_t bits = 1; bits <= 0xFFFFFFFFu; bits += 65521) {
+        const auto pattern = static_cast<std::uint32_t>(bits);
+        float value;
+        std::memcpy(&value, &pattern, sizeof value);
+        if (std::isnan(value) || value == 0) continue;  // "nan" and "0" whatever the sign
+        char expected[32];
+        std::snprintf(expected, sizeof expected, "%.6g", static_cast<double>(value));
+        ASSERT_EQ(FormatReal(value), expected) << "bit pattern " << std::hex << pattern;
+        ++compared;
+    }
+    EXPECT_GT(compared, 60000);
 }
 
 TEST(FormatReal, SpellsInfinityAndNotANumber) {

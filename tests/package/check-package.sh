@@ -35,7 +35,7 @@ the_deb() {
 
 check_contents() {
   local config=$1 folder=$2 version=$3 id=$4
-  need cpack dpkg-deb file
+  need cpack dpkg-deb file readelf
   rm -rf "$folder"
   mkdir -p "$folder"
   cpack --config "$config" -G DEB -B "$folder" >"$folder/cpack.log" 2>&1 ||
@@ -54,6 +54,7 @@ check_contents() {
   for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
     [[ "$depends" == *"$library "* ]] || fail "Depends lacks $library: $depends"
   done
+  [ "$(dpkg-deb -f "$deb" Recommends)" = qt6-wayland ] || fail "Recommends is not qt6-wayland"
   [ "$(dpkg-deb -f "$deb" Description | wc -l)" -gt 3 ] || fail "no extended description"
 
   # Every file where the desktop and Debian look for it, owned by root.
@@ -91,6 +92,11 @@ check_contents() {
   local type manual changes
   type=$(file -b "$root/usr/games/$package")
   [[ "$type" == ELF*", stripped" ]] || fail "binary not stripped: $type"
+  local sections
+  sections=$(readelf -S -W "$root/usr/games/$package")
+  if grep -q ' \.comment ' <<<"$sections"; then
+    fail "binary keeps the compiler's .comment section"
+  fi
   for size in 16 24 32 48 64 128 256; do
     type=$(file -b "$root/usr/share/icons/hicolor/${size}x${size}/apps/$id.png")
     [[ "$type" == "PNG image data, $size x $size, 8-bit/color RGBA"* ]] ||
@@ -106,6 +112,8 @@ check_contents() {
   grep -qx "Icon=$id" "$root/usr/share/applications/$id.desktop" || fail "desktop entry's icon"
   grep -qx "Exec=$package %f" "$root/usr/share/applications/$id.desktop" ||
     fail "desktop entry's command"
+  grep -qx "StartupWMClass=$package" "$root/usr/share/applications/$id.desktop" ||
+    fail "desktop entry's window class is not the program's application name"
   grep -q "<id>$id</id>" "$root/usr/share/metainfo/$id.metainfo.xml" || fail "metainfo id"
   grep -q "<release version=\"$version\"" "$root/usr/share/metainfo/$id.metainfo.xml" ||
     fail "metainfo has no release $version"

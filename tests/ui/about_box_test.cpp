@@ -60,7 +60,7 @@ TEST(AboutBox, LabelsShowTheirTextsInsideThePanel) {
         {"Version", {8, 40}, " Version 1.1"},
         {"Copyright", {8, 80}, nullptr},
         {"Comments", {8, 104}, nullptr},
-        {"Label1", {8, 160}, ""},
+        {"Label1", {8, 160}, "github.com/corvantis/character-creator"},
     };
     AboutBox box;
     box.show();  // the labels take the size of their texts when first shown
@@ -93,12 +93,12 @@ TEST(AboutBox, CreditIsOneLineAndThanksWrapWithinTheirWidth) {
     ASSERT_NE(copyright, nullptr);
     ASSERT_NE(comments, nullptr);
     EXPECT_FALSE(copyright->wordWrap());
-    EXPECT_TRUE(copyright->text().contains('@'));
+    EXPECT_EQ(copyright->text(), "Corvantis Character Creator developers");
     EXPECT_TRUE(comments->wordWrap());
     EXPECT_EQ(comments->width(), 225);
     EXPECT_GE(comments->height(), comments->heightForWidth(225));
     EXPECT_TRUE(comments->text().startsWith("Thanks to"));
-    // Its wrapped lines end above the empty Label1.
+    // Its wrapped lines end above Label1, the home page.
     EXPECT_LE(comments->geometry().bottom(), 160);
 }
 

@@ -5,31 +5,59 @@
 namespace corvantis {
 namespace {
 
-TEST(NoDisplayFound, JudgesTheDefaultPlatformAndXcbOnly) {
+TEST(PlatformsQtTries, FollowsQtPlatformOrQtsDefault) {
+    using List = std::vector<std::string>;
     const struct {
         const char* platform;
-        const char* display;
         const char* wayland;
-        bool noDisplay;
+        const char* session;
+        List tried;
     } rows[] = {
-        {"", "", "", true},
-        {"", ":0", "", false},
-        {"", "", "wayland-0", false},
-        {"", ":0", "wayland-0", false},
-        {"xcb", "", "", true},
-        {"xcb", "", "wayland-0", true},  // xcb needs an X display
-        {"xcb", ":1", "", false},
-        {"xcb:nomitshm", "", "", true},
-        {"offscreen", "", "", false},
-        {"minimal", "", "", false},
-        {"wayland", "", "", false},  // asked for by name: Qt's own business
-        {"vnc:size=800x600", "", "", false},
-        {"wayland;xcb", "", "", false},
+        {"", "", "", {"xcb"}},
+        {"", "", "x11", {"xcb"}},
+        {"", "wayland-0", "", {"wayland", "xcb"}},
+        {"", "wayland-0", "x11", {"wayland", "xcb"}},
+        {"", "", "wayland", {"wayland", "xcb"}},
+        {"xcb:nomitshm", "wayland-0", "", {"xcb"}},
+        {"offscreen", "", "", {"offscreen"}},
+        {"wayland;xcb", "", "", {"wayland", "xcb"}},
+        {"vnc:size=800x600;;xcb", "", "", {"vnc", "xcb"}},
     };
     for (const auto& row : rows) {
-        EXPECT_EQ(NoDisplayFound({row.platform, row.display, row.wayland}), row.noDisplay)
-            << "QT_QPA_PLATFORM=" << row.platform << " DISPLAY=" << row.display
-            << " WAYLAND_DISPLAY=" << row.wayland;
+        EXPECT_EQ(PlatformsQtTries({row.platform, "", row.wayland, row.session}), row.tried)
+            << "QT_QPA_PLATFORM=" << row.platform << " WAYLAND_DISPLAY=" << row.wayland
+            << " XDG_SESSION_TYPE=" << row.session;
+    }
+}
+
+TEST(NoDisplayFound, ConnectsToWhatQtWouldTryAndLeavesOtherPlatformsToQt) {
+    const struct {
+        const char* platform;
+        const char* wayland;
+        bool xAnswers;
+        bool waylandAnswers;
+        bool noDisplay;
+    } rows[] = {
+        {"", "", false, false, true},
+        {"", "", true, false, false},
+        {"", "", false, true, true},  // no Wayland session announced: Qt tries X alone
+        {"", "wayland-0", false, true, false},
+        {"", "wayland-0", true, false, false},  // Qt falls back to X
+        {"", "wayland-0", false, false, true},
+        {"xcb", "wayland-0", false, true, true},  // xcb asked for by name needs X
+        {"wayland", "wayland-0", true, false, true},
+        {"wayland;xcb", "", true, false, false},
+        {"offscreen", "", false, false, false},
+        {"vnc:size=800x600", "", false, false, false},
+    };
+    for (const auto& row : rows) {
+        int xAsked = 0;
+        const DisplayServers servers{[&] { return ++xAsked, row.xAnswers; },
+                                     [&] { return row.waylandAnswers; }};
+        EXPECT_EQ(NoDisplayFound({row.platform, "", row.wayland, ""}, servers), row.noDisplay)
+            << "QT_QPA_PLATFORM=" << row.platform << " WAYLAND_DISPLAY=" << row.wayland << " X "
+            << row.xAnswers << " Wayland " << row.waylandAnswers;
+        EXPECT_LE(xAsked, 1);
     }
 }
 

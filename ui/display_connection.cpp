@@ -1,0 +1,74 @@
+#include "display_connection.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QStringList>
+
+#include <fcntl.h>
+#include <unistd.h>
+#include <wayland-client.h>
+#include <xcb/xcb.h>
+
+namespace corvantis {
+
+namespace {
+
+// Sends what is written to standard error to /dev/null while it lives. Start-up runs on one
+// thread, before Qt, so nothing else writes meanwhile.
+class QuietStandardError {
+public:
+    QuietStandardError() : m_saved(dup(STDERR_FILENO)) {
+        const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (null >= 0) {
+            dup2(null, STDERR_FILENO);
+            close(null);
+        }
+    }
+    ~QuietStandardError() {
+        if (m_saved < 0) return;
+        dup2(m_saved, STDERR_FILENO);
+        close(m_saved);
+    }
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+private:
+    int m_saved;
+};
+
+}  // namespace
+
+bool XServerAnswers() {
+    // A refused authorisation shows as an error on the connection, like a missing server. libxcb
+    // prints the server's reason for a refusal itself; the program says its one line instead.
+    const QuietStandardError quiet;
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    const bool answers = xcb_connection_has_error(connection) == 0;
+    xcb_disconnect(connection);
+    return answers;
+}
+
+bool WaylandCompositorAnswers() {
+    wl_display* display = wl_display_connect(nullptr);
+    if (!display) return false;
+    wl_display_disconnect(display);
+    return true;
+}
+
+bool WaylandPlatformPluginInstalled() {
+    // Where Qt's plugin loader looks: QT_QPA_PLATFORM_PLUGIN_PATH, then "platforms" under each
+    // library path (Qt's own plugin folder and QT_PLUGIN_PATH).
+    QStringList folders;
+    const QString platformPath = qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH");
+    if (!platformPath.isEmpty()) folders << platformPath;
+    for (const QString& libraryPath : QCoreApplication::libraryPaths())
+        folders << libraryPath + QStringLiteral("/platforms");
+    for (const QString& folder : folders) {
+        if (!QDir(folder).entryList({QStringLiteral("libqwayland*")}, QDir::Files).isEmpty())
+            return true;
+    }
+    return false;
+}
+
+}  // namespace corvantis

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace corvantis {
+
+// Connections made and closed at once, before Qt starts, to learn whether its platform plugins
+// would find a display. Both use the same variables as Qt (DISPLAY; WAYLAND_DISPLAY and
+// XDG_RUNTIME_DIR).
+
+// An X server answers and accepts this user (its authorisation included).
+bool XServerAnswers();
+
+// A Wayland compositor answers.
+bool WaylandCompositorAnswers();
+
+// Qt's Wayland platform plugin (Debian's qt6-wayland) is where Qt looks for platform plugins.
+bool WaylandPlatformPluginInstalled();
+
+}  // namespace corvantis
