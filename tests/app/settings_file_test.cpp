@@ -2,8 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <future>
 #include <string>
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 #include "configuration_sandbox.h"
 #include "path_display.h"
@@ -61,6 +69,28 @@ TEST(SettingsFile, ASettingsFileThatIsNotOneIsIgnored) {
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), said);
     EXPECT_FALSE(WriteGameFolderSetting(sandbox.Folder()));
 }
+
+#ifndef _WIN32
+// A pipe at the settings file's place once kept the program from ever showing its window: the
+// read waited for a writer that never came.
+TEST(SettingsFile, APipeAtTheSettingsFilesPlaceIsIgnoredWithoutWaiting) {
+    testing::ConfigurationSandbox sandbox;
+    fs::create_directories(SettingsFilePath().parent_path());
+    ASSERT_EQ(::mkfifo(SettingsFilePath().c_str(), 0600), 0);
+    ::testing::internal::CaptureStderr();
+    auto read = std::async(std::launch::async, [] { return ReadGameFolderSetting(); });
+    if (read.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+        // Let the stuck read go (a writer appears) so the test can report instead of hanging.
+        const int writer = ::open(SettingsFilePath().c_str(), O_WRONLY | O_NONBLOCK);
+        if (writer >= 0) ::close(writer);
+        ADD_FAILURE() << "reading the settings waited on a pipe";
+    }
+    EXPECT_EQ(read.get(), std::nullopt);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "corvantis-character-creator: the settings file " +
+                  PathForPlayer(SettingsFilePath()) + " could not be read; it is ignored.\n");
+}
+#endif
 
 #ifndef _WIN32
 TEST(SettingsFile, ASettingsFileBehindALinkIsReplacedWhereItLies) {
