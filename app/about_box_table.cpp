@@ -8,7 +8,7 @@ namespace corvantis {
 
 namespace {
 
-DialogControl Label(const char* name, std::string text, PixelRect rect, bool wordWrap) {
+DialogControl Label(const char* name, std::string text, ControlRect rect, bool wordWrap) {
     return LabelControl(name, "Panel1", std::move(text), rect, wordWrap);
 }
 

@@ -6,11 +6,11 @@ namespace corvantis {
 
 namespace {
 
-DialogControl Label(const char* name, std::string text, PixelRect rect, bool wordWrap) {
+DialogControl Label(const char* name, std::string text, ControlRect rect, bool wordWrap) {
     return LabelControl(name, "", std::move(text), rect, wordWrap);
 }
 
-DialogControl WithFont(DialogControl control, DialogFont font) {
+DialogControl WithFont(DialogControl control, ControlFont font) {
     control.hasOwnFont = true;
     control.font = font;
     return control;

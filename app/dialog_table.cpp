@@ -4,7 +4,7 @@
 
 namespace corvantis {
 
-DialogControl LabelControl(const char* name, const char* parent, std::string text, PixelRect rect,
+DialogControl LabelControl(const char* name, const char* parent, std::string text, ControlRect rect,
                            bool wordWrap) {
     DialogControl control;
     control.name = name;
@@ -16,11 +16,11 @@ DialogControl LabelControl(const char* name, const char* parent, std::string tex
     return control;
 }
 
-DialogControl OkButtonControl(const char* name, PixelRect rect, bool isDefault,
+DialogControl OkButtonControl(const char* name, ControlRect rect, bool isDefault,
                               bool takesFirstFocus) {
     DialogControl control;
     control.name = name;
-    control.kind = ControlKind::Button;
+    control.kind = ControlKind::PushButton;
     control.rect = rect;
     control.text = "OK";
     control.isDefault = isDefault;

@@ -3,25 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "control_types.h"
+
 namespace corvantis {
 
 // A dialog as data: its frame, size, font and controls, each control with its place and text.
 // Sizes and places are pixels at 96 pixels per inch; a place is the control's left and top edge
 // within its parent's client area. Each window builds the dialog from this with its own toolkit.
-
-struct PixelRect {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-};
-
-// A font by the family the windows were laid out for, its character height in pixels, and weight.
-struct DialogFont {
-    const char* family = "";
-    int pixelHeight = 0;
-    bool bold = false;
-};
 
 enum class DialogFrame {
     // Fixed size; a title bar with only a close button; no icon, no minimise or maximise button.
@@ -30,25 +18,15 @@ enum class DialogFrame {
     ResizableWindow,
 };
 
-enum class ControlKind {
-    // A frame with a lowered outer and a raised inner bevel, one pixel each; holds other controls
-    // and takes no focus.
-    Panel,
-    // A text that sizes itself to its text (a word-wrapped one keeps its width).
-    Label,
-    // A push button that ends the dialog with `modalResult`.
-    Button,
-};
-
 struct DialogControl {
     const char* name = "";  // the control's object name
     ControlKind kind = ControlKind::Label;
     const char* parent = "";  // the name of the panel it lies on; empty: the dialog itself
-    PixelRect rect;
+    ControlRect rect;
     std::string text;  // UTF-8
     bool wordWrap = false;
     bool hasOwnFont = false;  // else it takes the dialog's font
-    DialogFont font;
+    ControlFont font;
     bool isDefault = false;        // a button that Enter presses wherever the focus is
     bool takesFirstFocus = false;  // the control that has the focus when the dialog opens
     int modalResult = 0;           // a button's result
@@ -61,7 +39,7 @@ struct DialogTable {
     bool showsProgramIcon = false;
     int clientWidth = 0;
     int clientHeight = 0;
-    DialogFont font;
+    ControlFont font;
     std::vector<DialogControl> controls;  // in creation order; a panel before what lies on it
 };
 
@@ -70,11 +48,11 @@ inline constexpr int kOkResult = 1;
 inline constexpr int kClosedResult = 2;
 
 // A label of the dialog's font on `parent` (empty: the dialog itself).
-DialogControl LabelControl(const char* name, const char* parent, std::string text, PixelRect rect,
+DialogControl LabelControl(const char* name, const char* parent, std::string text, ControlRect rect,
                            bool wordWrap);
 
 // The OK button that ends a dialog with kOkResult.
-DialogControl OkButtonControl(const char* name, PixelRect rect, bool isDefault,
+DialogControl OkButtonControl(const char* name, ControlRect rect, bool isDefault,
                               bool takesFirstFocus);
 
 }  // namespace corvantis

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "control_types.h"
 #include "sheet_values.h"
 
 namespace corvantis {
@@ -15,31 +16,7 @@ namespace corvantis {
 // sizes are pixels at 96 pixels per inch within the window's client area (layout_scale.h scales
 // them for other settings).
 
-enum class ControlKind {
-    Label,
-    Edit,
-    ComboBox,
-    RadioButton,
-    ScrollBar,
-    UpDown,
-    Image,
-    Memo,
-    PushButton
-};
 enum class TextAlignment { Left, Centre };
-
-struct ControlFont {
-    std::string_view family;
-    int pixelHeight = 0;  // character height in pixels (the platform's negative font height)
-    bool bold = false;
-};
-
-struct ControlRect {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-};
 
 // A scroll bar's or an up-down control's values.
 struct ControlRange {

@@ -1,5 +1,7 @@
 #include "text_utf16.h"
 
+#include "utf8_decoding.h"
+
 namespace corvantis {
 
 namespace {
@@ -9,29 +11,9 @@ constexpr char32_t kReplacement = 0xFFFD;
 // One character at `text[i]`, advancing `i` past it; a malformed sequence gives U+FFFD and
 // advances by one byte.
 char32_t NextCharacter(std::string_view text, std::size_t& i) {
-    const auto lead = static_cast<unsigned char>(text[i++]);
-    if (lead < 0x80) return lead;
-    int length = 0;
-    char32_t c = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2, c = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3, c = lead & 0x0F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4, c = lead & 0x07;
-    } else {
-        return kReplacement;
-    }
-    if (text.size() - i < static_cast<std::size_t>(length - 1)) return kReplacement;
-    for (int k = 0; k < length - 1; ++k) {
-        const auto next = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
-        if ((next & 0xC0) != 0x80) return kReplacement;
-        c = (c << 6) | (next & 0x3F);
-    }
-    static constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (c < kSmallest[length] || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) return kReplacement;
-    i += static_cast<std::size_t>(length - 1);
-    return c;
+    if (const std::optional<char32_t> c = DecodeUtf8At(text, i)) return *c;
+    ++i;
+    return kReplacement;
 }
 
 void AppendUtf8(std::string& out, char32_t c) {

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "utf8_decoding.h"
+
 namespace corvantis {
 
 namespace {
@@ -26,36 +28,6 @@ char16_t DecodeByte(char b) {
     const auto byte = static_cast<unsigned char>(b);
     return byte >= 0x80 && byte < 0xA0 ? kHighControlRange[byte - 0x80]
                                        : static_cast<char16_t>(byte);
-}
-
-// One character of well-formed UTF-8 at `text[i]`, advancing `i`; nothing when malformed.
-std::optional<char32_t> NextUtf8(std::string_view text, std::size_t& i) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    int length = 0;
-    char32_t c = 0;
-    if (lead < 0x80) {
-        ++i;
-        return lead;
-    } else if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2, c = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3, c = lead & 0x0F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4, c = lead & 0x07;
-    } else {
-        return std::nullopt;
-    }
-    if (text.size() - i < static_cast<std::size_t>(length)) return std::nullopt;
-    for (int k = 1; k < length; ++k) {
-        const auto next = static_cast<unsigned char>(text[i + k]);
-        if ((next & 0xC0) != 0x80) return std::nullopt;
-        c = (c << 6) | (next & 0x3F);
-    }
-    // Overlong forms, surrogates and values beyond U+10FFFF are not well-formed.
-    static constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (c < kSmallest[length] || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) return std::nullopt;
-    i += static_cast<std::size_t>(length);
-    return c;
 }
 
 }  // namespace
@@ -102,7 +74,7 @@ std::optional<std::string> Utf8ToWindows1252(std::string_view text) {
     std::string bytes;
     bytes.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
-        const auto c = NextUtf8(text, i);
+        const auto c = DecodeUtf8At(text, i);
         if (!c) return std::nullopt;
         const auto byte = EncodeCharacter(*c);
         if (!byte) return std::nullopt;

@@ -16,11 +16,11 @@ InformationDialog::InformationDialog(QWidget* parent) : QDialog(parent) {}
 
 namespace {
 
-QFont FontOf(const DialogFont& font) {
-    return PixelFont(QString::fromLatin1(font.family), font.pixelHeight, font.bold);
+QFont FontOf(const ControlFont& font) {
+    return PixelFont(QString::fromUtf8(font.family.data(), static_cast<qsizetype>(font.family.size())), font.pixelHeight, font.bold);
 }
 
-QRect RectOf(const PixelRect& rect) {
+QRect RectOf(const ControlRect& rect) {
     return {rect.left, rect.top, rect.width, rect.height};
 }
 
@@ -66,7 +66,7 @@ void InformationDialog::BuildFromTable(const DialogTable& table) {
                 widget = AddLabel(parent, control.name, QString::fromStdString(control.text),
                                   RectOf(control.rect), control.wordWrap);
                 break;
-            case ControlKind::Button: {
+            case ControlKind::PushButton: {
                 auto* button = new QPushButton(QString::fromStdString(control.text), parent);
                 button->setGeometry(RectOf(control.rect));
                 button->setDefault(control.isDefault);
@@ -75,6 +75,8 @@ void InformationDialog::BuildFromTable(const DialogTable& table) {
                 widget = button;
                 break;
             }
+            default:  // the dialogs hold panels, labels and buttons only
+                continue;
         }
         widget->setObjectName(name);
         if (control.hasOwnFont) widget->setFont(FontOf(control.font));

@@ -99,6 +99,8 @@ QWidget* CreateWidget(const SheetControl& control, QWidget* sheet) {
             return new HistoryMemo(control.maxLength, sheet);
         case ControlKind::PushButton:
             return new QPushButton(FromLayer(control.text), sheet);
+        case ControlKind::Panel:  // the sheet has none
+            break;
     }
     return nullptr;
 }

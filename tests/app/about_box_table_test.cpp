@@ -18,7 +18,7 @@ TEST(AboutBoxTable, AFixedDialogOf267By244WithItsPanelLabelsAndOk) {
     EXPECT_FALSE(table.showsProgramIcon);
     EXPECT_EQ(table.clientWidth, 267);
     EXPECT_EQ(table.clientHeight, 244);
-    EXPECT_STREQ(table.font.family, "MS Sans Serif");
+    EXPECT_EQ(table.font.family, "MS Sans Serif");
     EXPECT_EQ(table.font.pixelHeight, 11);
     EXPECT_FALSE(table.font.bold);
     testing::ExpectWellFormed(table);
@@ -63,7 +63,7 @@ TEST(AboutBoxTable, AFixedDialogOf267By244WithItsPanelLabelsAndOk) {
              0,
              "github.com/corvantis/character-creator",
              false},
-            {"OKButton", ControlKind::Button, "", {95, 212, 75, 25}, 0, "OK", false},
+            {"OKButton", ControlKind::PushButton, "", {95, 212, 75, 25}, 0, "OK", false},
         });
     // OK is the default button: Enter presses it.
     EXPECT_TRUE(table.controls.back().isDefault);

@@ -17,7 +17,7 @@ TEST(CharacterCreatedTable, AResizableWindowOf467By369WithItsTextsWordForWord) {
     EXPECT_TRUE(table.showsProgramIcon);
     EXPECT_EQ(table.clientWidth, 467);
     EXPECT_EQ(table.clientHeight, 369);
-    EXPECT_STREQ(table.font.family, "Verdana");
+    EXPECT_EQ(table.font.family, "Verdana");
     EXPECT_EQ(table.font.pixelHeight, 13);
     EXPECT_FALSE(table.font.bold);
     testing::ExpectWellFormed(table);
@@ -68,7 +68,7 @@ TEST(CharacterCreatedTable, AResizableWindowOf467By369WithItsTextsWordForWord) {
              "to add, and then simply add their names to the following list (in any order).  This "
              "will make your character show up in a new campaign.",
              true},
-            {"Button1", ControlKind::Button, "", {192, 328, 75, 25}, 0, "OK", false},
+            {"Button1", ControlKind::PushButton, "", {192, 328, 75, 25}, 0, "OK", false},
         });
     // OK is not the default button but the one control that takes the focus.
     EXPECT_FALSE(table.controls.back().isDefault);

@@ -19,7 +19,7 @@ inline void ExpectWellFormed(const DialogTable& table) {
     for (const DialogControl& control : table.controls) {
         SCOPED_TRACE(control.name);
         EXPECT_TRUE(names.insert(control.name).second) << "twice";
-        PixelRect area{0, 0, table.clientWidth, table.clientHeight};
+        ControlRect area{0, 0, table.clientWidth, table.clientHeight};
         if (*control.parent) {
             ASSERT_EQ(names.count(control.parent), 1u) << "its panel comes later";
             for (const DialogControl& panel : table.controls)
@@ -30,7 +30,7 @@ inline void ExpectWellFormed(const DialogTable& table) {
         EXPECT_GE(control.rect.top, 0);
         EXPECT_LE(control.rect.left + control.rect.width, area.width);
         EXPECT_LE(control.rect.top + control.rect.height, area.height);
-        if (control.kind == ControlKind::Button && control.modalResult == kOkResult) ++okButtons;
+        if (control.kind == ControlKind::PushButton && control.modalResult == kOkResult) ++okButtons;
     }
     EXPECT_EQ(okButtons, 1);
 }
@@ -40,7 +40,7 @@ struct ExpectedControl {
     const char* name;
     ControlKind kind;
     const char* parent;  // empty: the dialog itself
-    PixelRect rect;
+    ControlRect rect;
     int boldFontPixels;  // 0: the dialog's font; else its own bold font of the same family
     std::string text;
     bool wordWrap;
@@ -62,7 +62,7 @@ inline void ExpectControls(const DialogTable& table, const std::vector<ExpectedC
         EXPECT_EQ(control.wordWrap, expected[i].wordWrap);
         EXPECT_EQ(control.hasOwnFont, expected[i].boldFontPixels != 0);
         if (control.hasOwnFont) {
-            EXPECT_STREQ(control.font.family, table.font.family);
+            EXPECT_EQ(control.font.family, table.font.family);
             EXPECT_EQ(control.font.pixelHeight, expected[i].boldFontPixels);
             EXPECT_TRUE(control.font.bold);
         }
