@@ -222,7 +222,7 @@ TEST_F(CommandLineFolders, ToolkitOptionsAreSetAsideWithTheirValues) {
     using Arguments = std::vector<ToolkitArgument>;
     const struct Row {
         std::vector<std::string> arguments;
-        Arguments toolkitArguments;
+        Arguments toolkitArguments;  // also when the program ends at once
         const char* folder;  // nullptr: none
         std::optional<int> exitStatus;
         std::string standardError;  // for a usage error: its first line
@@ -246,14 +246,14 @@ TEST_F(CommandLineFolders, ToolkitOptionsAreSetAsideWithTheirValues) {
          nullptr,
          std::nullopt,
          ""},
-        {{"-style"}, {}, nullptr, 2, "Option '-style' needs a value."},
-        {{"game", "--platform"}, {}, nullptr, 2, "Option '--platform' needs a value."},
-        {{"-platform=offscreen"}, {}, nullptr, 2, "Unexpected value after '-platform'."},
-        {{"-reverse=1"}, {}, nullptr, 2, "Unexpected value after '-reverse'."},
-        {{"-qmljsdebugger"}, {}, nullptr, 2, "Option '-qmljsdebugger' needs a value after '='."},
+        {{"-style"}, {{"style", ""}}, nullptr, 2, "Option '-style' needs a value."},
+        {{"game", "--platform"}, {{"platform", ""}}, nullptr, 2, "Option '--platform' needs a value."},
+        {{"-platform=offscreen"}, {{"platform", "offscreen"}}, nullptr, 2, "Unexpected value after '-platform'."},
+        {{"-reverse=1"}, {{"reverse", "1"}}, nullptr, 2, "Unexpected value after '-reverse'."},
+        {{"-qmljsdebugger"}, {{"qmljsdebugger", ""}}, nullptr, 2, "Option '-qmljsdebugger' needs a value after '='."},
         {{"-stylish"}, {}, nullptr, 2, "Unknown options: s, t, y, l, i, s."},
         {{"-style", "Fusion", "game", "empty"},
-         {},
+         {{"style", "Fusion"}},
          nullptr,
          2,
          "only one game folder or actor file can be given, not 2."},
