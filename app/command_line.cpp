@@ -188,9 +188,10 @@ std::string VersionText() {
     return std::string(kProgramName) + " " + kProgramVersion + "\n";
 }
 
-CommandLine ParseCommandLine(const std::vector<std::string>& arguments,
-                             const ToolkitOptions& toolkit) {
-    const ParsedArguments parsed = ParseArguments(arguments, toolkit);
+namespace {
+
+// What the arguments ask for, or why the program ends at once.
+CommandLine JudgeArguments(const ParsedArguments& parsed, const ToolkitOptions& toolkit) {
     if (!parsed.valueError.empty()) return UsageError(parsed.valueError);
     if (parsed.unknownOptions.size() == 1)
         return UsageError("Unknown option '" + parsed.unknownOptions.front() + "'.");
@@ -221,7 +222,6 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments,
                           std::to_string(parsed.folders.size()) + ".");
 
     CommandLine result;
-    result.toolkitArguments = parsed.toolkitArguments;
     if (parsed.folders.empty()) return result;
     const std::string& given = parsed.folders.front();
     std::error_code error;
@@ -262,6 +262,16 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments,
                          PathForPlayer(absolute) + " has no " + JoinFolderNames(missing) +
                          "; characters cannot be written there completely.\n";
     }
+    return result;
+}
+
+}  // namespace
+
+CommandLine ParseCommandLine(const std::vector<std::string>& arguments,
+                             const ToolkitOptions& toolkit) {
+    const ParsedArguments parsed = ParseArguments(arguments, toolkit);
+    CommandLine result = JudgeArguments(parsed, toolkit);
+    result.toolkitArguments = parsed.toolkitArguments;
     return result;
 }
 

@@ -43,7 +43,8 @@ struct CommandLine {
     // Operative... opens it. It is in `gameFolder`'s actor folder and its name is an actor
     // file's.
     std::optional<std::filesystem::path> operativeFile;
-    // The toolkit's options given, in order; the toolkit reads them from the arguments itself.
+    // The toolkit's options given, in order, also when the program ends at once; the toolkit
+    // reads them from the arguments itself.
     std::vector<ToolkitArgument> toolkitArguments;
     // Printed to the standard error when the program goes on: the game folder given lacks some of
     // the data folders.
