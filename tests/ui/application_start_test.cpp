@@ -1,5 +1,9 @@
 // RunApplication on command lines that end the program before its window: it makes its own
 // application objects, so this test runs without one. The system is answered by the test.
+#include <QByteArray>
+#include <QScopeGuard>
+#include <QtGlobal>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -40,6 +44,10 @@ Outcome StartWith(std::vector<std::string> arguments, bool inputTerminal, bool e
 }
 
 TEST(ApplicationStart, AnUnusableCommandLineIsAlsoShownInABoxWhenStartedFromTheDesktop) {
+    // As on a desktop: no platform named (the tests run with offscreen named).
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    qunsetenv("QT_QPA_PLATFORM");
+    const auto restore = qScopeGuard([&] { qputenv("QT_QPA_PLATFORM", platform); });
     const Outcome desktop = StartWith({"--bogus"}, false, false, true);
     EXPECT_EQ(desktop.exitStatus, 2);
     ASSERT_EQ(desktop.boxes.size(), 1u);
