@@ -5,6 +5,7 @@
 
 #include "game_folder_contents.h"
 #include "game_folder_rule.h"
+#include "open_operative_rules.h"
 #include "path_display.h"
 #include "program_identity.h"
 
@@ -15,7 +16,7 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string UsageLine() {
-    return std::string("Usage: ") + kProgramName + " [options] [GAME_FOLDER]";
+    return std::string("Usage: ") + kProgramName + " [options] [GAME_FOLDER | ACTOR_FILE]";
 }
 
 CommandLine UsageError(const std::string& problem) {
@@ -50,15 +51,40 @@ std::size_t CharacterLength(unsigned char lead) {
     return 1;
 }
 
+// Whether `name` is `lowerCase` in any letter case: the game comes from Windows.
+bool SameNameInAnyCase(const std::string& name, std::string_view lowerCase) {
+    if (name.size() != lowerCase.size()) return false;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        char c = name[i];
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (c != lowerCase[i]) return false;
+    }
+    return true;
+}
+
 // What the arguments say, before any folder is looked at.
 struct ParsedArguments {
     std::vector<Option> options;
     std::vector<std::string> unknownOptions;
     std::string valueError;  // an option that takes no value was given one
     std::vector<std::string> folders;
+    std::vector<ToolkitArgument> toolkitArguments;
 };
 
-ParsedArguments ParseArguments(const std::vector<std::string>& arguments) {
+// The toolkit option `argument` names (-name, --name, -name=value), if any.
+const ToolkitOption* FindToolkitOption(const std::string& argument,
+                                       const ToolkitOptions& toolkit) {
+    const std::size_t dashes = argument.compare(0, 2, "--") == 0 ? 2 : 1;
+    const std::size_t equals = argument.find('=');
+    const std::string name =
+        argument.substr(dashes, equals == argument.npos ? argument.npos : equals - dashes);
+    for (const ToolkitOption& option : toolkit.options)
+        if (option.name == name) return &option;
+    return nullptr;
+}
+
+ParsedArguments ParseArguments(const std::vector<std::string>& arguments,
+                               const ToolkitOptions& toolkit) {
     ParsedArguments parsed;
     bool onlyFolders = false;
     for (std::size_t index = 1; index < arguments.size(); ++index) {
@@ -67,6 +93,27 @@ ParsedArguments ParseArguments(const std::vector<std::string>& arguments) {
             parsed.folders.push_back(argument);
         } else if (argument == "--") {
             onlyFolders = true;
+        } else if (const ToolkitOption* option = FindToolkitOption(argument, toolkit)) {
+            // Left in the arguments for the toolkit, which reads it itself.
+            const std::size_t equals = argument.find('=');
+            const std::string given = argument.substr(0, equals);
+            ToolkitArgument toolkitArgument{option->name, {}};
+            if (equals != argument.npos) {
+                if (!option->valueAfterEquals && parsed.valueError.empty())
+                    parsed.valueError = "Unexpected value after '" + given + "'.";
+                toolkitArgument.value = argument.substr(equals + 1);
+            } else if (option->valueFollows) {
+                if (index + 1 >= arguments.size()) {
+                    if (parsed.valueError.empty())
+                        parsed.valueError = "Option '" + given + "' needs a value.";
+                } else {
+                    toolkitArgument.value = arguments[++index];
+                }
+            } else if (option->valueAfterEquals) {
+                if (parsed.valueError.empty())
+                    parsed.valueError = "Option '" + given + "' needs a value after '='.";
+            }
+            parsed.toolkitArguments.push_back(toolkitArgument);
         } else if (argument[1] == '-') {
             // --name or --name=value
             const std::size_t equals = argument.find('=');
@@ -109,7 +156,7 @@ ParsedArguments ParseArguments(const std::vector<std::string>& arguments) {
 
 }  // namespace
 
-std::string HelpText() {
+std::string HelpText(const ToolkitOptions& toolkit) {
     // Laid out as earlier versions printed it: the names in a column, the descriptions wrapped
     // to fit 79 columns.
     return UsageLine() +
@@ -127,15 +174,24 @@ std::string HelpText() {
            "                 data/text/bios/english and data/text/profile/english under it.\n"
            "                 Without it: the working folder when it holds a data folder,\n"
            "                 else the folder last chosen with File > Game Folder..., else\n"
-           "                 the working folder.\n";
+           "                 the working folder.\n"
+           "  ACTOR_FILE     An operative's actor file (.act) in a game's data/actor folder:\n"
+           "                 the sheet opens filled with that operative, as File > Open\n"
+           "                 Operative... fills it, and that game is the game folder.\n" +
+           (toolkit.options.empty()
+                ? std::string()
+                : "\n" + toolkit.toolkitName +
+                      "'s standard options (such as -style and -platform) are also accepted.\n");
 }
 
 std::string VersionText() {
     return std::string(kProgramName) + " " + kProgramVersion + "\n";
 }
 
-CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
-    const ParsedArguments parsed = ParseArguments(arguments);
+namespace {
+
+// What the arguments ask for, or why the program ends at once.
+CommandLine JudgeArguments(const ParsedArguments& parsed, const ToolkitOptions& toolkit) {
     if (!parsed.valueError.empty()) return UsageError(parsed.valueError);
     if (parsed.unknownOptions.size() == 1)
         return UsageError("Unknown option '" + parsed.unknownOptions.front() + "'.");
@@ -152,7 +208,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     if (isSet(Option::Help)) {
         CommandLine result;
         result.exitStatus = 0;
-        result.standardOutput = HelpText();
+        result.standardOutput = HelpText(toolkit);
         return result;
     }
     if (isSet(Option::Version)) {
@@ -162,7 +218,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         return result;
     }
     if (parsed.folders.size() > 1)
-        return UsageError("only one game folder can be given, not " +
+        return UsageError("only one game folder or actor file can be given, not " +
                           std::to_string(parsed.folders.size()) + ".");
 
     CommandLine result;
@@ -171,12 +227,31 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     std::error_code error;
     const fs::path folder = given.empty() ? fs::path() : PathFromPlayerText(given);
     const fs::file_status status = fs::status(folder, error);
+    if (!given.empty() && !fs::exists(status) && IsActorFileName(given))
+        return FolderError("the actor file \"" + given + "\" does not exist.");
     if (given.empty() || !fs::exists(status))
         return FolderError("the game folder \"" + given + "\" does not exist.");
-    if (!fs::is_directory(status))
-        return FolderError("\"" + given + "\" is not a folder; give the game's folder.");
     fs::path absolute = fs::canonical(folder, error);
     if (error) absolute = fs::absolute(folder, error);
+    if (!fs::is_directory(status)) {
+        if (!IsActorFileName(absolute.filename().u8string()))
+            return FolderError("\"" + given +
+                               "\" is neither a folder nor an actor file (.act); give the game's "
+                               "folder or an operative's actor file.");
+        const fs::path actorFolder = absolute.parent_path();
+        const fs::path dataFolder = actorFolder.parent_path();
+        if (!SameNameInAnyCase(actorFolder.filename().u8string(), "actor") ||
+            !SameNameInAnyCase(dataFolder.filename().u8string(), "data"))
+            return FolderError("the actor file \"" + given +
+                               "\" is not in a game's data/actor folder; operatives are opened "
+                               "from there only.");
+        const OperativeChoice choice = CheckChosenOperative(dataFolder.parent_path(), absolute);
+        if (!choice.refusal.empty())
+            return FolderError("the operative \"" + given + "\" cannot be opened: " +
+                               choice.refusal);
+        result.operativeFile = absolute;
+        absolute = dataFolder.parent_path();
+    }
     result.gameFolder = absolute;
 
     // Still accepted, as the game folder chosen from the menu is; the player hears of it now
@@ -187,6 +262,16 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
                          PathForPlayer(absolute) + " has no " + JoinFolderNames(missing) +
                          "; characters cannot be written there completely.\n";
     }
+    return result;
+}
+
+}  // namespace
+
+CommandLine ParseCommandLine(const std::vector<std::string>& arguments,
+                             const ToolkitOptions& toolkit) {
+    const ParsedArguments parsed = ParseArguments(arguments, toolkit);
+    CommandLine result = JudgeArguments(parsed, toolkit);
+    result.toolkitArguments = parsed.toolkitArguments;
     return result;
 }
 

@@ -7,16 +7,45 @@
 
 namespace corvantis {
 
-// What the command line `corvantis-character-creator [options] [GAME_FOLDER]` asks for. Texts
-// are UTF-8.
+// An option of the window toolkit (Qt's -style, -platform...), which the toolkit reads itself:
+// the command line accepts it and leaves it to the toolkit. Named without its dash; given with
+// one or two.
+struct ToolkitOption {
+    std::string name;
+    bool valueFollows = false;      // takes the next argument as its value: -style Fusion
+    bool valueAfterEquals = false;  // takes a value joined by '=': -style=Fusion
+};
+
+// The toolkit's options and its name, for the help ("Qt"); none where the window reads none.
+struct ToolkitOptions {
+    std::string toolkitName;
+    std::vector<ToolkitOption> options;
+};
+
+// One toolkit option as given: its name without dashes and its value (empty for none).
+struct ToolkitArgument {
+    std::string name;
+    std::string value;
+};
+
+// What the command line `corvantis-character-creator [options] [GAME_FOLDER | ACTOR_FILE]` asks
+// for. Texts are UTF-8.
 struct CommandLine {
     // Set when the program ends at once (--help, --version, a usage error, a folder that is not
     // there), with this exit status, after printing `standardOutput` and `standardError`.
     std::optional<int> exitStatus;
     std::string standardOutput;
     std::string standardError;
-    // The game folder given, made absolute; it exists and is a folder.
+    // The game folder given, made absolute; it exists and is a folder. For an actor file given,
+    // the game folder whose data/actor folder holds it.
     std::optional<std::filesystem::path> gameFolder;
+    // The actor file given, made absolute: an operative to open at start, as File > Open
+    // Operative... opens it. It is in `gameFolder`'s actor folder and its name is an actor
+    // file's.
+    std::optional<std::filesystem::path> operativeFile;
+    // The toolkit's options given, in order, also when the program ends at once; the toolkit
+    // reads them from the arguments itself.
+    std::vector<ToolkitArgument> toolkitArguments;
     // Printed to the standard error when the program goes on: the game folder given lacks some of
     // the data folders.
     std::string warning;
@@ -26,15 +55,20 @@ struct CommandLine {
 inline constexpr int kUsageExitStatus = 2;
 
 // Reads `arguments` (UTF-8, the program's own name first, as the system passes it). Needs no
-// window system. A relative folder is taken from the working folder.
+// window system. A relative folder or file is taken from the working folder.
 //  - `-h`/`--help` prints the help, `-v`/`--version` the version; both end with status 0.
 //  - Short options may be run together (`-hv`); `--` ends the options; a lone `-` is a folder.
-//  - An unknown option, a value given to an option (`--help=1`) or more than one folder is a
-//    usage error: a line that names the problem, the usage line and where to find help.
-CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
+//  - `toolkit`'s options are set aside in `toolkitArguments`, with their values; one whose
+//    value is missing, or given in a form the toolkit does not read, is a usage error.
+//  - An unknown option, a value given to an option (`--help=1`) or more than one folder or file
+//    is a usage error: a line that names the problem, the usage line and where to find help.
+//  - The one argument may be a game folder or an operative's actor file (.act) in a game's
+//    data/actor folder (in any letter case); any other file is refused.
+CommandLine ParseCommandLine(const std::vector<std::string>& arguments,
+                             const ToolkitOptions& toolkit = {});
 
-// The text --help prints.
-std::string HelpText();
+// The text --help prints; it mentions the toolkit's options when there are any.
+std::string HelpText(const ToolkitOptions& toolkit = {});
 
 // The text --version prints: the program's name and version, one line.
 std::string VersionText();

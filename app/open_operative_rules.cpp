@@ -23,7 +23,14 @@ ActorFolder FindActorFolder(const std::filesystem::path& gameFolder) {
     return {actor.path.parent_path(), actor.missingFolder.empty()};
 }
 
-bool EndsWithActorExtension(std::string_view name) {
+bool SameFolder(const std::filesystem::path& a, const std::filesystem::path& b) {
+    std::error_code error;
+    return std::filesystem::equivalent(a, b, error) && !error;
+}
+
+}  // namespace
+
+bool IsActorFileName(std::string_view name) {
     if (name.size() < kActorExtension.size()) return false;
     const std::string_view end = name.substr(name.size() - kActorExtension.size());
     for (std::size_t i = 0; i < end.size(); ++i) {
@@ -33,13 +40,6 @@ bool EndsWithActorExtension(std::string_view name) {
     }
     return true;
 }
-
-bool SameFolder(const std::filesystem::path& a, const std::filesystem::path& b) {
-    std::error_code error;
-    return std::filesystem::equivalent(a, b, error) && !error;
-}
-
-}  // namespace
 
 std::filesystem::path OperativeChooserFolder(const std::filesystem::path& gameFolder) {
     const ActorFolder actors = FindActorFolder(gameFolder);
@@ -54,7 +54,7 @@ OperativeChoice CheckChosenOperative(const std::filesystem::path& gameFolder,
     std::error_code error;
     const std::filesystem::path chosenFolder =
         std::filesystem::absolute(chosen, error).parent_path();
-    if (!EndsWithActorExtension(choice.fileName) || !actors.exists ||
+    if (!IsActorFileName(choice.fileName) || !actors.exists ||
         !SameFolder(chosenFolder, actors.path)) {
         choice.refusal = "Please choose an operative's actor file (.act) in the folder " +
                          PathForPlayer(actors.path) +

@@ -14,6 +14,9 @@ inline constexpr std::string_view kOpenOperativeTitle = "Open Operative";
 inline constexpr std::string_view kOperativeFilterName = "Operatives (*.act)";
 inline constexpr std::string_view kOperativeFilterPattern = "*.act";
 
+// Whether `name` ends in the actor files' extension, .act, in any letter case.
+bool IsActorFileName(std::string_view name);
+
 // Where the chooser opens: the game's actor folder, or the game folder while that is missing.
 std::filesystem::path OperativeChooserFolder(const std::filesystem::path& gameFolder);
 

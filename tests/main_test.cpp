@@ -1,5 +1,6 @@
 // The real program, started as a player or a script would start it, on a machine without a
 // display: what it prints and its exit status.
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -53,7 +54,7 @@ TEST(Program, HelpNeedsNoDisplay) {
     const Finished run = RunProgram({"--help"});
     EXPECT_EQ(run.exitStatus, 0);
     EXPECT_TRUE(run.standardOutput.startsWith(
-        "Usage: corvantis-character-creator [options] [GAME_FOLDER]\n"))
+        "Usage: corvantis-character-creator [options] [GAME_FOLDER | ACTOR_FILE]\n"))
         << run.standardOutput.toStdString();
     EXPECT_TRUE(run.standardOutput.contains("GAME_FOLDER    ")) << run.standardOutput.toStdString();
     EXPECT_EQ(run.standardError, "");
@@ -136,7 +137,7 @@ TEST(Program, ACommandLineItCannotUseEndsWithStatusTwoBeforeLookingForADisplay) 
         const char* inError;
     } rows[] = {
         {{"--bogus"}, "Unknown option 'bogus'"},
-        {{"one", "two"}, "only one game folder"},
+        {{"one", "two"}, "only one game folder or actor file"},
         {{"/no/such/game/folder"}, "\"/no/such/game/folder\" does not exist"},
     };
     for (const auto& row : rows) {
@@ -146,6 +147,44 @@ TEST(Program, ACommandLineItCannotUseEndsWithStatusTwoBeforeLookingForADisplay) 
         EXPECT_TRUE(run.standardError.contains(row.inError)) << run.standardError.toStdString();
         EXPECT_FALSE(run.standardError.contains("no display")) << run.standardError.toStdString();
     }
+}
+
+// Qt's own options are accepted and left to Qt: with -platform offscreen no display is needed.
+TEST(Program, QtsOwnOptionsAreAccepted) {
+    const Finished version = RunProgram({"-platform", "offscreen", "--version"});
+    EXPECT_EQ(version.exitStatus, 0);
+    EXPECT_TRUE(version.standardOutput.startsWith("corvantis-character-creator "));
+    EXPECT_EQ(version.standardError, "");
+    for (const QStringList& arguments :
+         {QStringList{"-style", "Fusion", "--help"}, QStringList{"-style=Fusion", "-h"},
+          QStringList{"-reverse", "-qwindowtitle", "Title", "--help"}}) {
+        const Finished help = RunProgram(arguments);
+        EXPECT_EQ(help.exitStatus, 0) << arguments.join(' ').toStdString();
+        EXPECT_TRUE(help.standardOutput.startsWith("Usage: ")) << help.standardOutput.toStdString();
+        EXPECT_EQ(help.standardError, "");
+    }
+    const Finished missing = RunProgram({"-style"});
+    EXPECT_EQ(missing.exitStatus, 2);
+    EXPECT_TRUE(missing.standardError.startsWith(
+        "corvantis-character-creator: Option '-style' needs a value.\n"))
+        << missing.standardError.toStdString();
+}
+
+// On the offscreen platform nobody sees a message box, so an unusable argument is only printed
+// and the program ends at once, not held by a box nobody can close.
+TEST(Program, AnActorFileOutsideAGamesActorFolderIsRefused) {
+    QTemporaryDir folder;
+    const QString loose = folder.filePath("Smith.act");
+    {
+        QFile file(loose);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const Finished run = RunProgram({"-platform", "offscreen", loose});
+    EXPECT_EQ(run.exitStatus, 2);
+    EXPECT_EQ(run.standardError,
+              "corvantis-character-creator: the actor file \"" + loose +
+                  "\" is not in a game's data/actor folder; operatives are opened from there "
+                  "only.\n");
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "application.h"
 
+#include <QTimer>
+
 #include <cstdio>
+#include <optional>
 #include <exception>
 #include <string>
 #include <system_error>
@@ -9,11 +12,13 @@
 #include "application_identity.h"
 #include "application_windows.h"
 #include "command_line.h"
+#include "command_line_problem_box.h"
 #include "display_check.h"
 #include "exception_display.h"
 #include "game_folder_rule.h"
 #include "guarded_application.h"
 #include "program_identity.h"
+#include "qt_command_line_options.h"
 #include "start_up_texts.h"
 
 namespace corvantis {
@@ -34,18 +39,53 @@ CommandLine ReadCommandLine(int argc, char** argv) {
     std::vector<std::string> arguments;
     for (const QString& argument : QCoreApplication::arguments())
         arguments.push_back(argument.toStdString());
-    return ParseCommandLine(arguments);
+    return ParseCommandLine(arguments, QtCommandLineOptions());
+}
+
+// Qt's -platform and -display as given (the last of each counts, as in Qt).
+DisplayOptions DisplayOptionsGiven(const CommandLine& commandLine) {
+    DisplayOptions options;
+    for (const ToolkitArgument& argument : commandLine.toolkitArguments) {
+        if (argument.name == "platform") options.platform = argument.value;
+        if (argument.name == "display") options.x11Display = argument.value;
+    }
+    return options;
 }
 
 }  // namespace
 
+const StartUpSystem& RealStartUpSystem() {
+    static const StartUpSystem system{
+        StandardInputIsTerminal, StandardErrorIsTerminal,
+        [](const DisplayOptions& options) { return NoDisplayFound(options); },
+        ShowCommandLineProblemBox};
+    return system;
+}
+
 int RunApplication(int argc, char** argv) {
+    return RunApplication(argc, argv, RealStartUpSystem());
+}
+
+int RunApplication(int argc, char** argv, const StartUpSystem& system) {
     const CommandLine commandLine = ReadCommandLine(argc, argv);
     Print(stdout, commandLine.standardOutput);
     Print(stderr, commandLine.standardError);
-    if (commandLine.exitStatus) return *commandLine.exitStatus;
+    const DisplayOptions displayOptions = DisplayOptionsGiven(commandLine);
+    if (commandLine.exitStatus) {
+        if (*commandLine.exitStatus != 0) {
+            const bool inputTerminal = system.standardInputIsTerminal();
+            const bool errorTerminal = system.standardErrorIsTerminal();
+            // The display is looked for only when nobody could read the standard error.
+            const bool displayFound =
+                !inputTerminal && !errorTerminal && !system.noDisplayFound(displayOptions);
+            if (ShowsCommandLineProblemInBox(inputTerminal, errorTerminal, displayFound,
+                                             NamedPlatform(displayOptions)))
+                system.problemBox(argc, argv, commandLine.standardError);
+        }
+        return *commandLine.exitStatus;
+    }
     // Without a display Qt would abort with its plugin error; say what to do instead.
-    if (NoDisplayFound()) {
+    if (system.noDisplayFound(displayOptions)) {
         Print(stderr, std::string(kNoDisplayMessage) + '\n');
         return 1;
     }
@@ -56,13 +96,23 @@ int RunApplication(int argc, char** argv) {
     std::error_code noWorkingFolder;
     const std::filesystem::path gameFolder =
         StartingGameFolder(commandLine.gameFolder, std::filesystem::current_path(noWorkingFolder));
-    StartAndRun([&gameFolder] {
-        auto windows = std::make_unique<ApplicationWindows>();
-        windows->sheet.SetGameFolder(gameFolder);
-        return windows;
-    });
+    StartAndRun(
+        [&] { return CreateStartingWindows(gameFolder, commandLine.operativeFile); });
     // Once the window is up, the exit code says nothing: every failure was shown to the player.
     return 0;
+}
+
+std::unique_ptr<ApplicationWindows> CreateStartingWindows(
+    const std::filesystem::path& gameFolder,
+    const std::optional<std::filesystem::path>& operativeFile) {
+    auto windows = std::make_unique<ApplicationWindows>();
+    windows->sheet.SetGameFolder(gameFolder);
+    // Once the sheet shows, so that what is said about the operative appears over it.
+    if (operativeFile) {
+        CharacterSheetWindow* sheet = &windows->sheet;
+        QTimer::singleShot(0, sheet, [sheet, file = *operativeFile] { sheet->OpenOperativeFile(file); });
+    }
+    return windows;
 }
 
 int StartAndRun(const WindowsFactory& createWindows) {

@@ -1,7 +1,12 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <memory>
+
+#include "command_line_problem_box.h"
+#include "display_check.h"
 
 namespace corvantis {
 
@@ -11,7 +16,25 @@ struct ApplicationWindows;
 // display, creates the application object with its title and icon, then the windows, and runs the
 // event loop until the player quits. Returns the exit code: 2 for a command line it cannot use,
 // 1 without a display, else 0.
+// A command line it cannot use is also shown in a message box when started from the desktop.
 int RunApplication(int argc, char** argv);
+
+// What start-up asks of the system; tests answer in its place.
+struct StartUpSystem {
+    std::function<bool()> standardInputIsTerminal;
+    std::function<bool()> standardErrorIsTerminal;
+    std::function<bool(const DisplayOptions&)> noDisplayFound;
+    CommandLineProblemBox problemBox;
+};
+const StartUpSystem& RealStartUpSystem();
+int RunApplication(int argc, char** argv, const StartUpSystem& system);
+
+// The windows as the program starts them, for the game folder given: an actor file given
+// (`operativeFile`) is opened in the sheet once the event loop runs, as File > Open Operative...
+// opens it.
+std::unique_ptr<ApplicationWindows> CreateStartingWindows(
+    const std::filesystem::path& gameFolder,
+    const std::optional<std::filesystem::path>& operativeFile);
 
 // The start-up steps that need an application object already made: creates the windows, shows the
 // character sheet and runs the event loop. An exception before the loop runs is shown in the

@@ -58,6 +58,9 @@ public:
     // File > Open Operative...: reads an operative's three files back into the sheet, so that
     // Create Character writes it again with the player's changes.
     void OpenOperative();
+    // The same for an actor file already chosen (given on the command line): it must be in the
+    // game folder's actor folder; what cannot be opened is said in a message box.
+    void OpenOperativeFile(const std::filesystem::path& actorFile);
 
     // Puts an operative's values into the sheet as a player would have entered them, the skills
     // through the skill point budget. Returns what could not be taken over as it was.

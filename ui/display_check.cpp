@@ -54,18 +54,32 @@ bool NoDisplayFound(const DisplayEnvironment& environment, const DisplayServers&
     return true;
 }
 
-bool NoDisplayFound() {
+namespace {
+
+std::string_view Variable(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+}  // namespace
+
+std::string_view NamedPlatform(const DisplayOptions& options) {
+    return options.platform.empty() ? Variable("QT_QPA_PLATFORM") : options.platform;
+}
+
+bool NoDisplayFound(const DisplayOptions& options) {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_ANDROID)
-    auto variable = [](const char* name) -> std::string_view {
-        const char* value = std::getenv(name);
-        return value ? value : "";
-    };
+    // Qt's -display names the X display the xcb plugin connects to, in place of DISPLAY.
+    const std::string_view x11Display =
+        options.x11Display.empty() ? Variable("DISPLAY") : options.x11Display;
+    const std::string x11DisplayName(x11Display);
     return NoDisplayFound(
-        {variable("QT_QPA_PLATFORM"), variable("DISPLAY"), variable("WAYLAND_DISPLAY"),
-         variable("XDG_SESSION_TYPE")},
-        {XServerAnswers,
+        {NamedPlatform(options), x11Display, Variable("WAYLAND_DISPLAY"),
+         Variable("XDG_SESSION_TYPE")},
+        {[&x11DisplayName] { return XServerAnswers(x11DisplayName.c_str()); },
          [] { return WaylandPlatformPluginInstalled() && WaylandCompositorAnswers(); }});
 #else
+    (void)options;
     return false;
 #endif
 }

@@ -32,8 +32,19 @@ std::vector<std::string> PlatformsQtTries(const DisplayEnvironment& environment)
 // asked for by name (offscreen, vnc, eglfs...) is left to Qt.
 bool NoDisplayFound(const DisplayEnvironment& environment, const DisplayServers& servers);
 
+// What the command line gave Qt that overrides the environment (Qt's -platform and -display
+// options); empty when not given.
+struct DisplayOptions {
+    std::string_view platform;
+    std::string_view x11Display;
+};
+
 // The same for this process on this system; always false where windows need no display server
 // (Windows, macOS).
-bool NoDisplayFound();
+bool NoDisplayFound(const DisplayOptions& options = {});
+
+// The platform Qt starts on, as far as the options and the environment name it by hand (the
+// options first); empty when Qt chooses.
+std::string_view NamedPlatform(const DisplayOptions& options);
 
 }  // namespace corvantis

@@ -39,11 +39,11 @@ private:
 
 }  // namespace
 
-bool XServerAnswers() {
+bool XServerAnswers(const char* display) {
     // A refused authorisation shows as an error on the connection, like a missing server. libxcb
     // prints the server's reason for a refusal itself; the program says its one line instead.
     const QuietStandardError quiet;
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    xcb_connection_t* connection = xcb_connect(display && *display ? display : nullptr, nullptr);
     const bool answers = xcb_connection_has_error(connection) == 0;
     xcb_disconnect(connection);
     return answers;

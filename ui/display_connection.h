@@ -6,8 +6,9 @@ namespace corvantis {
 // would find a display. Both use the same variables as Qt (DISPLAY; WAYLAND_DISPLAY and
 // XDG_RUNTIME_DIR).
 
-// An X server answers and accepts this user (its authorisation included).
-bool XServerAnswers();
+// An X server answers and accepts this user (its authorisation included): the one `display`
+// names ("host:0"), DISPLAY's when empty.
+bool XServerAnswers(const char* display = nullptr);
 
 // A Wayland compositor answers.
 bool WaylandCompositorAnswers();

@@ -42,9 +42,14 @@ void CharacterSheetWindow::OpenOperative() {
         const QString startIn = PathText(OperativeChooserFolder(gameFolder));
         const QString chosen =
             (m_chooseOperative ? m_chooseOperative : DefaultChooseOperative)(this, startIn);
-        if (chosen.isEmpty()) return;
+        if (!chosen.isEmpty()) OpenOperativeFile(PathFromText(chosen));
+    });
+}
 
-        const OperativeChoice choice = CheckChosenOperative(gameFolder, PathFromText(chosen));
+void CharacterSheetWindow::OpenOperativeFile(const std::filesystem::path& actorFile) {
+    RunGuarded([this, &actorFile] {
+        const std::filesystem::path gameFolder = GameFolder();
+        const OperativeChoice choice = CheckChosenOperative(gameFolder, actorFile);
         if (!choice.refusal.empty()) {
             ShowWarning(FromLayer(choice.refusal));
             return;

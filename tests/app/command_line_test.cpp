@@ -71,7 +71,7 @@ TEST_F(CommandLineFolders, ArgumentsGiveTheFolderOrAnExitStatusAndWhatToPrint) {
         {{"--help"},
          nullptr,
          0,
-         "Usage: corvantis-character-creator [options] [GAME_FOLDER]",
+         "Usage: corvantis-character-creator [options] [GAME_FOLDER | ACTOR_FILE]",
          "",
          ""},
         {{"-h"}, nullptr, 0, "GAME_FOLDER", "", ""},
@@ -80,10 +80,10 @@ TEST_F(CommandLineFolders, ArgumentsGiveTheFolderOrAnExitStatusAndWhatToPrint) {
         {{"-v"}, nullptr, 0, version, "", ""},
         {{"--bogus"}, nullptr, 2, "", "Unknown option 'bogus'", ""},
         {{"-platform", "xcb"}, nullptr, 2, "", "Unknown option", ""},
-        {{"game", "empty"}, nullptr, 2, "", "only one game folder", ""},
+        {{"game", "empty"}, nullptr, 2, "", "only one game folder or actor file", ""},
         {{"no-such-folder"}, nullptr, 2, "", "\"no-such-folder\" does not exist", ""},
         {{""}, nullptr, 2, "", "does not exist", ""},
-        {{"file.txt"}, nullptr, 2, "", "\"file.txt\" is not a folder", ""},
+        {{"file.txt"}, nullptr, 2, "", "\"file.txt\" is neither a folder nor an actor file", ""},
     };
     for (const Row& row : rows) {
         std::string trace;
@@ -120,7 +120,7 @@ TEST_F(CommandLineFolders, ArgumentsGiveTheFolderOrAnExitStatusAndWhatToPrint) {
 // The words of earlier versions, to the byte: scripts and players' notes may rely on them.
 TEST_F(CommandLineFolders, UsageErrorsReadWordForWordAsBefore) {
     const std::string usage =
-        "\nUsage: corvantis-character-creator [options] [GAME_FOLDER]\n"
+        "\nUsage: corvantis-character-creator [options] [GAME_FOLDER | ACTOR_FILE]\n"
         "Try 'corvantis-character-creator --help' for more.\n";
     const struct {
         std::vector<std::string> arguments;
@@ -144,14 +144,15 @@ TEST_F(CommandLineFolders, UsageErrorsReadWordForWordAsBefore) {
         {{"-h="}, "corvantis-character-creator: Unexpected value after '-h'." + usage},
         {{"-xh=1"}, "corvantis-character-creator: Unexpected value after '-xh'." + usage},
         {{"a", "b"},
-         "corvantis-character-creator: only one game folder can be given, not 2." + usage},
+         "corvantis-character-creator: only one game folder or actor file can be given, not 2." + usage},
         {{"a", "b", "c"},
-         "corvantis-character-creator: only one game folder can be given, not 3." + usage},
+         "corvantis-character-creator: only one game folder or actor file can be given, not 3." + usage},
         {{"no-such"}, "corvantis-character-creator: the game folder \"no-such\" does not exist.\n"},
         {{"-"}, "corvantis-character-creator: the game folder \"-\" does not exist.\n"},
         {{"--", "-h"}, "corvantis-character-creator: the game folder \"-h\" does not exist.\n"},
         {{"file.txt"},
-         "corvantis-character-creator: \"file.txt\" is not a folder; give the game's folder.\n"},
+         "corvantis-character-creator: \"file.txt\" is neither a folder nor an actor file (.act); "
+         "give the game's folder or an operative's actor file.\n"},
     };
     for (const auto& row : rows) {
         const CommandLine result = Parse(row.arguments);
@@ -163,7 +164,7 @@ TEST_F(CommandLineFolders, UsageErrorsReadWordForWordAsBefore) {
 
 TEST_F(CommandLineFolders, HelpAndVersionReadWordForWordAsBefore) {
     const std::string help =
-        "Usage: corvantis-character-creator [options] [GAME_FOLDER]\n"
+        "Usage: corvantis-character-creator [options] [GAME_FOLDER | ACTOR_FILE]\n"
         "Creates a new operative for Corvantis: fill in the character sheet and press Create\n"
         "Character, and the operative's three files are written into the game folder.\n"
         "\n"
@@ -177,7 +178,10 @@ TEST_F(CommandLineFolders, HelpAndVersionReadWordForWordAsBefore) {
         "                 data/text/bios/english and data/text/profile/english under it.\n"
         "                 Without it: the working folder when it holds a data folder,\n"
         "                 else the folder last chosen with File > Game Folder..., else\n"
-        "                 the working folder.\n";
+        "                 the working folder.\n"
+        "  ACTOR_FILE     An operative's actor file (.act) in a game's data/actor folder:\n"
+        "                 the sheet opens filled with that operative, as File > Open\n"
+        "                 Operative... fills it, and that game is the game folder.\n";
     const std::string version =
         std::string("corvantis-character-creator ") + kProgramVersion + "\n";
     const struct {
@@ -201,9 +205,132 @@ TEST_F(CommandLineFolders, HelpNamesTheProgramByItsOwnName) {
     // However the program was started, the help names it by its own name.
     const CommandLine result = ParseCommandLine({"./build/some-other-name", "--help"});
     EXPECT_EQ(result.standardOutput.rfind(
-                  "Usage: corvantis-character-creator [options] [GAME_FOLDER]\n", 0),
+                  "Usage: corvantis-character-creator [options] [GAME_FOLDER | ACTOR_FILE]\n", 0),
               0u);
     EXPECT_FALSE(Contains(result.standardOutput, "some-other-name"));
+}
+
+// A toolkit's options as Qt's are: some with a value as the next argument, some also with
+// '=', one with '=' only, some with none.
+const ToolkitOptions kToolkit{"Qt",
+                              {{"style", true, true},
+                               {"platform", true, false},
+                               {"qmljsdebugger", false, true},
+                               {"reverse", false, false}}};
+
+TEST_F(CommandLineFolders, ToolkitOptionsAreSetAsideWithTheirValues) {
+    using Arguments = std::vector<ToolkitArgument>;
+    const struct Row {
+        std::vector<std::string> arguments;
+        Arguments toolkitArguments;  // also when the program ends at once
+        const char* folder;  // nullptr: none
+        std::optional<int> exitStatus;
+        std::string standardError;  // for a usage error: its first line
+    } rows[] = {
+        {{"-style", "Fusion"}, {{"style", "Fusion"}}, nullptr, std::nullopt, ""},
+        {{"-style=Fusion"}, {{"style", "Fusion"}}, nullptr, std::nullopt, ""},
+        {{"--style", "Fusion"}, {{"style", "Fusion"}}, nullptr, std::nullopt, ""},
+        {{"--style=Fusion", "game"}, {{"style", "Fusion"}}, "game", std::nullopt, ""},
+        {{"-platform", "offscreen", "game"}, {{"platform", "offscreen"}}, "game", std::nullopt, ""},
+        {{"game", "-platform", "offscreen"}, {{"platform", "offscreen"}}, "game", std::nullopt, ""},
+        // The value is the toolkit's even when it looks like an option or a folder.
+        {{"-platform", "-h"}, {{"platform", "-h"}}, nullptr, std::nullopt, ""},
+        {{"-style", "game"}, {{"style", "game"}}, nullptr, std::nullopt, ""},
+        {{"-reverse", "-qmljsdebugger=port:1234", "game"},
+         {{"reverse", ""}, {"qmljsdebugger", "port:1234"}},
+         "game",
+         std::nullopt,
+         ""},
+        {{"-reverse", "-style", "Fusion", "-platform", "offscreen"},
+         {{"reverse", ""}, {"style", "Fusion"}, {"platform", "offscreen"}},
+         nullptr,
+         std::nullopt,
+         ""},
+        {{"-style"}, {{"style", ""}}, nullptr, 2, "Option '-style' needs a value."},
+        {{"game", "--platform"}, {{"platform", ""}}, nullptr, 2, "Option '--platform' needs a value."},
+        {{"-platform=offscreen"}, {{"platform", "offscreen"}}, nullptr, 2, "Unexpected value after '-platform'."},
+        {{"-reverse=1"}, {{"reverse", "1"}}, nullptr, 2, "Unexpected value after '-reverse'."},
+        {{"-qmljsdebugger"}, {{"qmljsdebugger", ""}}, nullptr, 2, "Option '-qmljsdebugger' needs a value after '='."},
+        {{"-stylish"}, {}, nullptr, 2, "Unknown options: s, t, y, l, i, s."},
+        {{"-style", "Fusion", "game", "empty"},
+         {{"style", "Fusion"}},
+         nullptr,
+         2,
+         "only one game folder or actor file can be given, not 2."},
+        // After `--` everything is a folder or a file.
+        {{"--", "-style"}, {}, nullptr, 2, "the game folder \"-style\" does not exist."},
+    };
+    for (const Row& row : rows) {
+        std::string trace;
+        for (const std::string& argument : row.arguments) trace += "[" + argument + "]";
+        SCOPED_TRACE(trace);
+        std::vector<std::string> arguments = row.arguments;
+        arguments.insert(arguments.begin(), "corvantis-character-creator");
+        const CommandLine result = ParseCommandLine(arguments, kToolkit);
+        EXPECT_EQ(result.exitStatus, row.exitStatus);
+        EXPECT_EQ(result.standardError.substr(0, result.standardError.find('\n')),
+                  row.standardError.empty() ? "" : "corvantis-character-creator: " + row.standardError);
+        ASSERT_EQ(result.toolkitArguments.size(), row.toolkitArguments.size());
+        for (std::size_t i = 0; i < row.toolkitArguments.size(); ++i) {
+            EXPECT_EQ(result.toolkitArguments[i].name, row.toolkitArguments[i].name);
+            EXPECT_EQ(result.toolkitArguments[i].value, row.toolkitArguments[i].value);
+        }
+        EXPECT_EQ(result.gameFolder, row.folder ? std::optional<fs::path>(Root() / row.folder)
+                                                : std::nullopt);
+    }
+}
+
+TEST_F(CommandLineFolders, HelpMentionsTheToolkitsOptionsWhenThereAreAny) {
+    const CommandLine result = ParseCommandLine({"corvantis-character-creator", "-h"}, kToolkit);
+    EXPECT_TRUE(Contains(result.standardOutput,
+                         "\nQt's standard options (such as -style and -platform) are also "
+                         "accepted.\n"))
+        << result.standardOutput;
+    EXPECT_FALSE(Contains(HelpText(), "standard options"));
+}
+
+TEST_F(CommandLineFolders, AnActorFileInAGamesActorFolderOpensThatOperativeInThatGame) {
+    fs::create_directories(Root() / "other/Data/Actor");
+    fs::create_directories(Root() / "loose");
+    for (const char* file : {"game/data/actor/Smith.act", "game/data/actor/Jones.ACT",
+                             "game/data/actor/notes.txt", "other/Data/Actor/Brown.act",
+                             "loose/Smith.act", "game/data/Smith.act"})
+        testing::WriteBytes(Root() / file, "");
+    const struct Row {
+        std::string argument;
+        const char* folder;  // the game folder; nullptr: none
+        const char* file;    // the operative to open; nullptr: none
+        std::string standardError;
+    } rows[] = {
+        {"game/data/actor/Smith.act", "game", "game/data/actor/Smith.act", ""},
+        {Path("game/data/actor/Smith.act"), "game", "game/data/actor/Smith.act", ""},
+        {"game/data/actor/Jones.ACT", "game", "game/data/actor/Jones.ACT", ""},
+        {"other/Data/Actor/Brown.act", "other", "other/Data/Actor/Brown.act", ""},
+        {"game", "game", nullptr, ""},  // a folder as before
+        {"loose/Smith.act", nullptr, nullptr,
+         "corvantis-character-creator: the actor file \"loose/Smith.act\" is not in a game's "
+         "data/actor folder; operatives are opened from there only.\n"},
+        {"game/data/Smith.act", nullptr, nullptr,
+         "corvantis-character-creator: the actor file \"game/data/Smith.act\" is not in a game's "
+         "data/actor folder; operatives are opened from there only.\n"},
+        {"game/data/actor/notes.txt", nullptr, nullptr,
+         "corvantis-character-creator: \"game/data/actor/notes.txt\" is neither a folder nor an "
+         "actor file (.act); give the game's folder or an operative's actor file.\n"},
+        {"game/data/actor/Nobody.act", nullptr, nullptr,
+         "corvantis-character-creator: the actor file \"game/data/actor/Nobody.act\" does not "
+         "exist.\n"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.argument);
+        const CommandLine result = Parse({row.argument});
+        EXPECT_EQ(result.standardError, row.standardError);
+        EXPECT_EQ(result.exitStatus,
+                  row.standardError.empty() ? std::nullopt : std::optional<int>(kUsageExitStatus));
+        EXPECT_EQ(result.gameFolder, row.folder ? std::optional<fs::path>(Root() / row.folder)
+                                                : std::nullopt);
+        EXPECT_EQ(result.operativeFile,
+                  row.file ? std::optional<fs::path>(Root() / row.file) : std::nullopt);
+    }
 }
 
 TEST_F(CommandLineFolders, AGameFolderWithoutDataFoldersIsTakenWithAWarning) {

@@ -1,6 +1,8 @@
 #include "application.h"
 
 #include <QAction>
+#include <QLineEdit>
+#include <QTemporaryDir>
 #include <QMainWindow>
 #include <QTest>
 #include <QTimer>
@@ -12,6 +14,7 @@
 #include "qt_test_printers.h"
 
 #include "application_windows.h"
+#include "create_character.h"
 #include "modal_test_support.h"
 
 namespace corvantis {
@@ -101,6 +104,35 @@ TEST(Application, StartUpShowsOnlyTheSheetAsItsMainWindow) {
     ASSERT_NE(started, nullptr);
     EXPECT_EQ(visibleWhileRunning, std::vector<std::string>{"Form1"});
     EXPECT_TRUE(mainWindowIsSheet);
+}
+
+// An actor file given on the command line: the sheet shows with that operative in it.
+TEST(Application, StartingWithAnOperativeShowsTheSheetFilledWithIt) {
+    QTemporaryDir game;
+    const std::filesystem::path root = game.path().toStdString();
+    for (const char* folder : {"data/actor", "data/text/bios/english", "data/text/profile/english"})
+        std::filesystem::create_directories(root / folder);
+    SheetValues sheet;
+    sheet.firstName = "Ann";
+    sheet.lastName = "Smith";
+    ASSERT_TRUE(CreateCharacterFiles(sheet, root).AllWritten());
+
+    MessageBoxCloser closer;
+    LoopGuard guard;
+    QString firstName, lastName;
+    const int exitCode = StartAndRun([&] {
+        auto windows = CreateStartingWindows(root, root / "data/actor/Smith.act");
+        WhenSheetShown(*windows, [&windows = *windows, &firstName, &lastName] {
+            firstName = windows.sheet.findChild<QLineEdit*>("fname")->text();
+            lastName = windows.sheet.findChild<QLineEdit*>("lname")->text();
+            QCoreApplication::exit(0);
+        });
+        return windows;
+    });
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(firstName, "Ann");
+    EXPECT_EQ(lastName, "Smith");
+    EXPECT_TRUE(closer.SeenBoxes().isEmpty());
 }
 
 TEST(Application, AnExceptionDuringStartUpIsShownAndEndsWithoutTheMainWindow) {

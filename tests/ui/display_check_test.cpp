@@ -61,5 +61,16 @@ TEST(NoDisplayFound, ConnectsToWhatQtWouldTryAndLeavesOtherPlatformsToQt) {
     }
 }
 
+// Qt's -platform and -display, given on the command line, count before the environment.
+TEST(NoDisplayFound, QtsPlatformAndDisplayOptionsComeBeforeTheEnvironment) {
+    // Offscreen needs no display, whatever the environment says.
+    EXPECT_FALSE(NoDisplayFound(DisplayOptions{"offscreen", ""}));
+    EXPECT_EQ(NamedPlatform(DisplayOptions{"offscreen", ""}), "offscreen");
+#if defined(__linux__)
+    // An X display nobody serves, named by -display.
+    EXPECT_TRUE(NoDisplayFound(DisplayOptions{"xcb", ":4244"}));
+#endif
+}
+
 }  // namespace
 }  // namespace corvantis

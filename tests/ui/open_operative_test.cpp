@@ -221,6 +221,33 @@ TEST_F(OpenOperative, AnOperativeWrittenBeforeOpensIntoTheSameSheet) {
     ExpectBudgetBalanced();
 }
 
+TEST_F(OpenOperative, AnActorFileGivenByItsPathOpensAsFromTheMenu) {
+    const SheetValues sheet = FullSheet();
+    ASSERT_TRUE(CreateCharacterFiles(sheet, Root()).AllWritten());
+    m_window->SetGameFolder(Root());
+    {
+        testing::MessageBoxCloser closer;
+        m_window->OpenOperativeFile(Root() / "data/actor/O'Hara.act");
+        EXPECT_TRUE(closer.SeenBoxes().isEmpty());
+    }
+    fs::remove_all(Root() / "data");  // read back without the replace question
+    ExpectSameSheet(SheetNow(), sheet);
+    ExpectBudgetBalanced();
+
+    // One of another folder is refused with the same words as when chosen from the menu.
+    QTemporaryDir elsewhere;
+    const fs::path outside = fs::path(elsewhere.path().toStdString()) / "Smith.act";
+    QStringList texts;
+    {
+        testing::MessageBoxCloser closer;
+        m_window->OpenOperativeFile(outside);
+        for (const auto& seen : closer.SeenBoxes()) texts << seen.text;
+    }
+    EXPECT_EQ(texts.size(), 1);
+    EXPECT_EQ(texts, OpenChosen(QString::fromStdString(outside.string())));
+    ExpectSameSheet(SheetNow(), sheet);
+}
+
 TEST_F(OpenOperative, MenuItemComesFirstInTheFileMenu) {
     QAction* open = Find<QMenu>("File1")->actions().first();
     EXPECT_EQ(open->objectName(), "OpenOperative");

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace corvantis {
+
+// A command line the program cannot use is said on the standard error. Started from the desktop
+// (a launcher, a file dropped on it) nobody reads that, so it is also shown in a message box.
+
+// Whether the message box is shown too: when neither the standard input nor the standard error
+// is a terminal, and there is a display that a player looks at (not Qt's offscreen or minimal
+// platform, where a box would wait for a click that never comes).
+bool ShowsCommandLineProblemInBox(bool standardInputIsTerminal, bool standardErrorIsTerminal,
+                                  bool displayFound, std::string_view platform);
+
+// Whether this process's standard input or standard error is a terminal.
+bool StandardInputIsTerminal();
+bool StandardErrorIsTerminal();
+
+// Shows `text` (the lines printed on the standard error) in a warning box captioned with the
+// application title and waits until it is closed. Needs an application object.
+void ShowCommandLineProblem(const std::string& text);
+
+// The same with an application object of its own, made from `argc` and `argv`, before the
+// program's own is made.
+using CommandLineProblemBox = std::function<void(int& argc, char** argv, const std::string& text)>;
+void ShowCommandLineProblemBox(int& argc, char** argv, const std::string& text);
+
+}  // namespace corvantis
