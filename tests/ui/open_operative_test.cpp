@@ -201,6 +201,7 @@ TEST_F(OpenOperative, TheHistoryIsWhatTheMemoHolds) {
         {std::string(499, 'h') + "\r\n", std::string(499, 'h'), true},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.history.substr(0, 12));
         SheetValues sheet;
         sheet.history = c.history;
         const QStringList notes = m_window->FillSheet(sheet);
