@@ -32,10 +32,15 @@ std::optional<std::string_view> TakeLine(std::string_view& rest) {
 // editor on another system) becomes CR LF; a lone CR stays.
 std::string MemoText(std::string_view text) {
     std::string memo;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) memo += '\r';
-        memo += text[i];
+    memo.reserve(text.size());
+    std::size_t start = 0;
+    for (std::size_t lf = text.find('\n'); lf != std::string_view::npos;
+         lf = text.find('\n', lf + 1)) {
+        if (lf > 0 && text[lf - 1] == '\r') continue;
+        memo.append(text, start, lf - start).push_back('\r');
+        start = lf;
     }
+    memo.append(text, start, std::string_view::npos);
     return memo;
 }
 

@@ -1,5 +1,8 @@
 #include "character_fields_merge.h"
 
+#include <iterator>
+#include <utility>
+
 #include "player_quote.h"
 #include "sheet_field_limits.h"
 
@@ -7,12 +10,12 @@ namespace corvantis {
 
 namespace {
 
-void Append(std::vector<std::string>& to, const std::vector<std::string>& from) {
-    to.insert(to.end(), from.begin(), from.end());
+void Append(std::vector<std::string>& to, std::vector<std::string>& from) {
+    to.insert(to.end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
 }
 
-void TakeIfGiven(const std::optional<std::string>& given, std::string& field) {
-    if (given) field = *given;
+void TakeIfGiven(std::optional<std::string>& given, std::string& field) {
+    if (given) field = std::move(*given);
 }
 
 void WarnIfLonger(std::vector<std::string>& warnings, const std::string& value, std::size_t limit,
@@ -25,9 +28,9 @@ void WarnIfLonger(std::vector<std::string>& warnings, const std::string& value, 
 
 }  // namespace
 
-ReadCharacterResult MergeCharacterFields(const ActorFileFields& actor,
-                                         const std::optional<BiographyFields>& biography,
-                                         const std::optional<ProfileFields>& profile,
+ReadCharacterResult MergeCharacterFields(ActorFileFields actor,
+                                         std::optional<BiographyFields> biography,
+                                         std::optional<ProfileFields> profile,
                                          const ShownFileNames& names) {
     ReadCharacterResult result;
     SheetValues sheet;
@@ -36,20 +39,20 @@ ReadCharacterResult MergeCharacterFields(const ActorFileFields& actor,
     if (biography) Append(warnings, biography->warnings);
     if (profile) Append(warnings, profile->warnings);
 
-    sheet.lastName = actor.lastName;
+    sheet.lastName = std::move(actor.lastName);
     if (biography && biography->firstName) {
-        sheet.firstName = *biography->firstName;
+        sheet.firstName = std::move(*biography->firstName);
     } else if (actor.firstName) {
-        sheet.firstName = *actor.firstName;
+        sheet.firstName = std::move(*actor.firstName);
     } else {
         warnings.push_back("Neither " + std::string(names.actor) + " nor " +
                            std::string(names.biography) +
                            " gives the first name; it was left empty.");
     }
-    if (biography) sheet.history = biography->history;
+    if (biography) sheet.history = std::move(biography->history);
 
     sheet.picIndex = actor.picIndex;
-    sheet.skills = actor.skills;
+    sheet.skills = std::move(actor.skills);
     sheet.female = actor.female.value_or(profile && profile->female.value_or(false));
     if (actor.female && profile && profile->female && *actor.female != *profile->female)
         warnings.push_back(std::string(names.profile) + " gives the gender as " +

@@ -20,10 +20,11 @@ struct ShownFileNames {
 // Builds the sheet from what the three files gave; nothing for a file that could not be read.
 // Each field comes from the file that holds it exactly (the first name from the biography, the
 // sex from the actor file), else from the other file that has it, else as on a new sheet. The
-// files' own warnings come first, then those about the sheet as a whole.
-ReadCharacterResult MergeCharacterFields(const ActorFileFields& actor,
-                                         const std::optional<BiographyFields>& biography,
-                                         const std::optional<ProfileFields>& profile,
+// files' own warnings come first, then those about the sheet as a whole. The fields are taken by
+// value so that a caller done with them hands over a long history or date without a copy.
+ReadCharacterResult MergeCharacterFields(ActorFileFields actor,
+                                         std::optional<BiographyFields> biography,
+                                         std::optional<ProfileFields> profile,
                                          const ShownFileNames& names);
 
 }  // namespace corvantis

@@ -1,5 +1,6 @@
 #include "game_file_lines.h"
 
+#include <algorithm>
 #include <string>
 #include <unordered_map>
 
@@ -46,6 +47,9 @@ bool CommentKey(std::string_view text, bool fromLast, std::string& key) {
 
 GameFileLines SplitGameFileLines(std::string_view bytes) {
     GameFileLines result;
+    // Counted first so that a file of many short lines fills its list without regrowing it.
+    result.lines.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) +
+                         1);
     std::size_t start = 0;
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         if (bytes[i] != '\n') continue;

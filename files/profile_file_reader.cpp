@@ -96,7 +96,7 @@ private:
     void ReadId() {
         if (!m_values[kId]) return;
         const std::string_view id = *m_values[kId];
-        const std::optional<MilitaryIdSplit> split = SplitMilitaryId(id);
+        std::optional<MilitaryIdSplit> split = SplitMilitaryId(id);
         if (!split) {
             m_fields.idFirstPart = std::string(id);
             m_fields.idSecondPart = "";
@@ -105,8 +105,6 @@ private:
                  "part.");
             return;
         }
-        m_fields.idFirstPart = split->firstPart;
-        m_fields.idSecondPart = split->secondPart;
         if (!split->fitsSheet)
             Warn(m_shown + " gives the military ID as " + QuoteForPlayer(id) +
                  ", longer than the sheet's two ID fields hold; the sheet cuts it.");
@@ -116,12 +114,14 @@ private:
                  "read as " +
                  QuoteForPlayer(split->firstPart) + " and " + QuoteForPlayer(split->secondPart) +
                  ".");
+        m_fields.idFirstPart = std::move(split->firstPart);
+        m_fields.idSecondPart = std::move(split->secondPart);
     }
 
     void ReadBirthDate() {
         if (!m_values[kBirthDate]) return;
         const std::string_view date = *m_values[kBirthDate];
-        const std::optional<BirthDateSplit> split = SplitBirthDate(date);
+        std::optional<BirthDateSplit> split = SplitBirthDate(date);
         if (!split) {
             m_fields.birthDay = std::string(date);
             m_fields.birthMonth = "";
@@ -131,9 +131,6 @@ private:
                  "put in the day.");
             return;
         }
-        m_fields.birthDay = split->day;
-        m_fields.birthMonth = split->month;
-        m_fields.birthYear = split->year;
         if (!split->fitsSheet)
             Warn(m_shown + " gives the date of birth as " + QuoteForPlayer(date) +
                  ", longer than the sheet's day, month and year fields hold; the sheet cuts it.");
@@ -143,6 +140,9 @@ private:
                  "day " +
                  QuoteForPlayer(split->day) + ", month " + QuoteForPlayer(split->month) +
                  " and year " + QuoteForPlayer(split->year) + ".");
+        m_fields.birthDay = std::move(split->day);
+        m_fields.birthMonth = std::move(split->month);
+        m_fields.birthYear = std::move(split->year);
     }
 
     std::optional<std::string> ReadMeasure(

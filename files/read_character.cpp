@@ -71,7 +71,7 @@ ReadCharacterResult ReadCharacterFiles(const fs::path& gameFolder, const std::st
         result.error = Described(GameFile::Actor, actorName) + why + ".";
         return result;
     }
-    const ActorFileFields actor = ReadActorFile(actorRead.bytes, lastName, actorName);
+    ActorFileFields actor = ReadActorFile(actorRead.bytes, lastName, actorName);
     if (!actor.recognised) {
         result.error = "The file " + actorName +
                        " is not an operative's actor file: none of its lines is one the game "
@@ -100,8 +100,8 @@ ReadCharacterResult ReadCharacterFiles(const fs::path& gameFolder, const std::st
         profile = ReadProfileFile(profileRead.bytes, profileName);
     }
 
-    result =
-        MergeCharacterFields(actor, biography, profile, {actorName, biographyName, profileName});
+    result = MergeCharacterFields(std::move(actor), std::move(biography), std::move(profile),
+                                  {actorName, biographyName, profileName});
     result.warnings.insert(result.warnings.begin(), unread.begin(), unread.end());
     return result;
 }

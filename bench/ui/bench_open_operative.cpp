@@ -113,10 +113,9 @@ private:
 };
 
 SheetValues ReadOperative(const OperativeFolder& folder) {
-    const corvantis::ReadCharacterResult read =
-        corvantis::ReadCharacterFiles(folder.Root(), "Smith");
+    corvantis::ReadCharacterResult read = corvantis::ReadCharacterFiles(folder.Root(), "Smith");
     if (!read.sheet) std::abort();
-    return *read.sheet;
+    return std::move(*read.sheet);
 }
 
 // The floor of reading: the same bytes read and their lines counted.

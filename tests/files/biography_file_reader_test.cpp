@@ -20,6 +20,7 @@ TEST(ReadBiographyFile, ReadsTheNameAndTheHistoryAsTheMemoHeldThem) {
         {"Smith, \r\n\r\n\r\n", "", ""},
         {"Smith, , John\r\n\r\nx\ry\r\n", ", John", "x\ry"},  // a lone CR stays
         {"Smith, John\n\na\nb\n", "John", "a\r\nb"},          // saved with bare LF ends
+        {"Smith, John\r\n\r\n\na\r\nb\n\nc\r\n", "John", "\r\na\r\nb\r\n\r\nc"},  // both
         {"Smith, John\r\n\r\nno end", "John", "no end"},
         {"Smith, John", "John", ""},
         {"SMITH, John\r\n\r\n\r\n", "John", ""},
