@@ -31,7 +31,7 @@ std::vector<FoundGame> FindGamesOnLinux(const LinuxGamePlaces& places,
 // libraryfolders.vdf) and the folders of GOG's registry entries.
 struct WindowsGamePlaces {
     std::vector<std::filesystem::path> programFiles;  // %ProgramFiles%, %ProgramFiles(x86)%
-    std::vector<std::filesystem::path> driveRoots;    // C:\ and other fixed drives
+    std::vector<std::filesystem::path> driveRoots;    // the system drive's top folder (C:\)
     std::vector<std::filesystem::path> steamFolders;
     std::vector<std::filesystem::path> gogFolders;
 };

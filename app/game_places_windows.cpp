@@ -56,9 +56,11 @@ std::vector<FoundGame> FindInstalledGames(const SearchLimits& limits) {
         const fs::path folder = EnvironmentFolder(name);
         if (!folder.empty()) places.programFiles.push_back(folder);
     }
-    fs::path systemDrive = EnvironmentFolder(L"SystemDrive");
+    // "C:" alone names the working folder on that drive; its top folder is "C:\".
+    std::wstring systemDrive = EnvironmentFolder(L"SystemDrive").native();
     if (systemDrive.empty()) systemDrive = L"C:";
-    places.driveRoots.push_back(systemDrive / L"");
+    if (systemDrive.back() != L'\\') systemDrive += L'\\';
+    places.driveRoots.emplace_back(systemDrive);
     for (const std::wstring& steam :
          {RegistryText(HKEY_CURRENT_USER, L"Software\\Valve\\Steam", L"SteamPath"),
           RegistryText(HKEY_LOCAL_MACHINE, L"SOFTWARE\\WOW6432Node\\Valve\\Steam", L"InstallPath"),

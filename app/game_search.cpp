@@ -125,12 +125,11 @@ fs::path GameSearch::Subfolder(const fs::path& folder, std::string_view name) {
 void GameSearch::Look(const fs::path& folder, int depth, const std::string& place) {
     if (folder.empty()) return;
     std::error_code error;
-    LookBelow(folder, depth, place, fs::is_symlink(folder, error));
+    LookBelow(folder, RealFolder(folder), depth, place, fs::is_symlink(folder, error));
 }
 
-void GameSearch::LookBelow(const fs::path& folder, int depth, const std::string& place,
-                           bool linkFollowed) {
-    const fs::path real = RealFolder(folder);
+void GameSearch::LookBelow(const fs::path& folder, const fs::path& real, int depth,
+                           const std::string& place, bool linkFollowed) {
     // A folder already searched as deep is not read again: this also ends link loops.
     const auto searched = m_searched.find(real);
     if (searched != m_searched.end() && searched->second >= depth) return;
@@ -141,20 +140,22 @@ void GameSearch::LookBelow(const fs::path& folder, int depth, const std::string&
     for (const Entry& entry : entries) {
         if (!SameNameInAnyCase(entry.name, "data")) continue;
         if (!Subfolder(entry.path, "actor").empty() && !Subfolder(entry.path, "mission").empty()) {
-            Keep(folder, place);
+            Keep(folder, real, place);
             return;  // a game's own folders hold no other game
         }
     }
     if (depth <= 0) return;
     for (const Entry& entry : entries) {
         if (entry.isLink && linkFollowed) continue;  // one link on the way down at most
-        LookBelow(entry.path, depth - 1, place, linkFollowed || entry.isLink);
+        // Only a link needs asking where it leads; any other folder is where its parent is.
+        const fs::path entryReal = entry.isLink ? RealFolder(entry.path) : real / entry.path.filename();
+        LookBelow(entry.path, entryReal, depth - 1, place, linkFollowed || entry.isLink);
         if (Stopped() || m_foldersReadInPlace >= m_limits.foldersPerPlace) return;
     }
 }
 
-void GameSearch::Keep(const fs::path& folder, const std::string& place) {
-    if (!m_foundReal.insert(RealFolder(folder)).second) return;
+void GameSearch::Keep(const fs::path& folder, const fs::path& real, const std::string& place) {
+    if (!m_foundReal.insert(real).second) return;
     m_found.push_back({folder, place});
 }
 

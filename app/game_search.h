@@ -71,9 +71,11 @@ private:
     };
     // One folder read; false when it cannot be read or the limits say stop.
     bool ReadFolder(const std::filesystem::path& folder, std::vector<Entry>& entries);
-    void LookBelow(const std::filesystem::path& folder, int depth, const std::string& place,
-                   bool linkFollowed);
-    void Keep(const std::filesystem::path& folder, const std::string& place);
+    // `real`: the folder with every link on its way resolved, which names it in the maps below.
+    void LookBelow(const std::filesystem::path& folder, const std::filesystem::path& real,
+                   int depth, const std::string& place, bool linkFollowed);
+    void Keep(const std::filesystem::path& folder, const std::filesystem::path& real,
+              const std::string& place);
 
     SearchLimits m_limits;
     std::chrono::steady_clock::time_point m_deadline;

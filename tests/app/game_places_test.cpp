@@ -47,7 +47,10 @@ struct Found {
     fs::path folder;
     std::string place;
     bool operator==(const Found& other) const {
-        return folder == other.folder && place == other.place;
+        // On Windows a name found in another letter case is the same folder.
+        std::error_code error;
+        return (folder == other.folder || fs::equivalent(folder, other.folder, error)) &&
+               place == other.place;
     }
 };
 void PrintTo(const Found& found, std::ostream* out) {
@@ -191,13 +194,16 @@ TEST_F(FakeHome, ACrowdedPrefixDoesNotHideTheGameElsewhere) {
     for (int i = 0; i < 2000; ++i) fs::create_directory(programFiles / ("App " + std::to_string(i)));
     MakeGame(programFiles / "zzz/Corvantis");
     MakeGame(Home() / ".local/share/Steam/steamapps/common/Corvantis");
+    // Time enough, however slow the disk: here the cap on folders counts.
     SearchLimits limits;
+    limits.time = std::chrono::minutes(10);
     limits.foldersPerPlace = 500;
     EXPECT_EQ(Listed(FindGamesOnLinux({Home(), {}}, limits)),
               (std::vector<Found>{{Home() / ".local/share/Steam/steamapps/common/Corvantis",
                                    "Steam library"}}));
-    // With the default limits the whole prefix is read.
-    EXPECT_EQ(Search().size(), 2u);
+    // With the default share of folders the whole prefix is read.
+    limits.foldersPerPlace = SearchLimits{}.foldersPerPlace;
+    EXPECT_EQ(FindGamesOnLinux({Home(), {}}, limits).size(), 2u);
 }
 
 #ifndef _WIN32

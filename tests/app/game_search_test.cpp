@@ -112,6 +112,7 @@ TEST_F(GameSearchFolders, ThousandsOfFoldersStopAtTheCapsAndTheNextPlaceStillCou
     MakeFolders(Root(), {"crowded/zzz/Game/data/actor", "crowded/zzz/Game/data/mission",
                          "next/Game/data/actor", "next/Game/data/mission"});
     SearchLimits limits;
+    limits.time = std::chrono::minutes(10);  // however slow the disk: here the caps count
     limits.foldersPerPlace = 500;
     GameSearch search(limits);
     search.BeginPlace();
