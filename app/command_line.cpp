@@ -5,6 +5,7 @@
 
 #include "game_folder_contents.h"
 #include "game_folder_rule.h"
+#include "game_places.h"
 #include "open_operative_rules.h"
 #include "path_display.h"
 #include "program_identity.h"
@@ -35,11 +36,12 @@ CommandLine FolderError(const std::string& problem) {
 }
 
 // The options by every name they answer to.
-enum class Option { Help, Version };
+enum class Option { Help, Version, FindGame };
 
 std::optional<Option> FindOption(const std::string& name) {
     if (name == "h" || name == "help") return Option::Help;
     if (name == "v" || name == "version") return Option::Version;
+    if (name == "find-game") return Option::FindGame;
     return std::nullopt;
 }
 
@@ -167,6 +169,9 @@ std::string HelpText(const ToolkitOptions& toolkit) {
            "Options:\n"
            "  -h, --help     Shows this help and ends.\n"
            "  -v, --version  Shows the program's version and ends.\n"
+           "  --find-game    Looks for the game's installations on this computer (Wine and\n"
+           "                 Proton prefixes, Steam libraries, Lutris, Heroic, Bottles...),\n"
+           "                 prints each folder found and where, one per line, and ends.\n"
            "\n"
            "Arguments:\n"
            "  GAME_FOLDER    The game's installation folder, the one that holds its data\n"
@@ -215,6 +220,13 @@ CommandLine JudgeArguments(const ParsedArguments& parsed, const ToolkitOptions& 
         CommandLine result;
         result.exitStatus = 0;
         result.standardOutput = VersionText();
+        return result;
+    }
+    if (isSet(Option::FindGame)) {
+        if (!parsed.folders.empty())
+            return UsageError("--find-game takes no game folder or actor file.");
+        CommandLine result;
+        result.findGame = true;
         return result;
     }
     if (parsed.folders.size() > 1)
@@ -266,6 +278,18 @@ CommandLine JudgeArguments(const ParsedArguments& parsed, const ToolkitOptions& 
 }
 
 }  // namespace
+
+FindGameReport ReportFoundGames(const std::vector<FoundGame>& found) {
+    FindGameReport report;
+    report.standardOutput = FoundGamesListing(found);
+    if (found.empty()) {
+        report.exitStatus = 1;
+        report.standardError = std::string(kProgramName) +
+                               ": no installation of the game was found; give its folder on the "
+                               "command line or choose it with File > Game Folder....\n";
+    }
+    return report;
+}
 
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments,
                              const ToolkitOptions& toolkit) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "game_search.h"
+
 namespace corvantis {
 
 // An option of the window toolkit (Qt's -style, -platform...), which the toolkit reads itself:
@@ -46,6 +48,9 @@ struct CommandLine {
     // The toolkit's options given, in order, also when the program ends at once; the toolkit
     // reads them from the arguments itself.
     std::vector<ToolkitArgument> toolkitArguments;
+    // --find-game: search this computer for the game's installations, print them and end (with
+    // FindGameReport's status), without a window.
+    bool findGame = false;
     // Printed to the standard error when the program goes on: the game folder given lacks some of
     // the data folders.
     std::string warning;
@@ -57,6 +62,7 @@ inline constexpr int kUsageExitStatus = 2;
 // Reads `arguments` (UTF-8, the program's own name first, as the system passes it). Needs no
 // window system. A relative folder or file is taken from the working folder.
 //  - `-h`/`--help` prints the help, `-v`/`--version` the version; both end with status 0.
+//  - `--find-game` sets `findGame`; it takes no folder or file.
 //  - Short options may be run together (`-hv`); `--` ends the options; a lone `-` is a folder.
 //  - `toolkit`'s options are set aside in `toolkitArguments`, with their values; one whose
 //    value is missing, or given in a form the toolkit does not read, is a usage error.
@@ -66,6 +72,15 @@ inline constexpr int kUsageExitStatus = 2;
 //    data/actor folder (in any letter case); any other file is refused.
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments,
                              const ToolkitOptions& toolkit = {});
+
+// What --find-game prints for the installations found, and its exit status: each folder and its
+// place, one per line, status 0; status 1 when none was found.
+struct FindGameReport {
+    std::string standardOutput;
+    std::string standardError;
+    int exitStatus = 0;
+};
+FindGameReport ReportFoundGames(const std::vector<FoundGame>& found);
 
 // The text --help prints; it mentions the toolkit's options when there are any.
 std::string HelpText(const ToolkitOptions& toolkit = {});

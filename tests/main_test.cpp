@@ -2,6 +2,7 @@
 // display: what it prints and its exit status.
 #include <QFile>
 #include <QFileInfo>
+#include <QDir>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
@@ -9,6 +10,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "program_identity.h"
 #include "ui/qt_test_printers.h"
@@ -24,11 +27,15 @@ struct Finished {
 
 // Runs the program with `arguments` and no display: no DISPLAY, WAYLAND_DISPLAY,
 // XDG_SESSION_TYPE or QT_QPA_PLATFORM but those in `display` ("NAME=value"), and a home and
-// runtime folder of its own so that no setting or socket of the player's is found.
-Finished RunProgram(const QStringList& arguments, const QStringList& display = {}) {
+// runtime folder of its own so that no setting or socket of the player's is found (nor a game of
+// theirs: no WINEPREFIX). `prepareHome` may fill that home folder first.
+Finished RunProgram(const QStringList& arguments, const QStringList& display = {},
+                    const std::function<void(const QDir& home)>& prepareHome = {}) {
     QTemporaryDir home;
+    if (prepareHome) prepareHome(QDir(home.path()));
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE", "QT_QPA_PLATFORM"})
+    for (const char* name :
+         {"DISPLAY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE", "QT_QPA_PLATFORM", "WINEPREFIX"})
         environment.remove(name);
     for (const QString& variable : display)
         environment.insert(variable.section('=', 0, 0), variable.section('=', 1));
@@ -58,6 +65,25 @@ TEST(Program, HelpNeedsNoDisplay) {
         << run.standardOutput.toStdString();
     EXPECT_TRUE(run.standardOutput.contains("GAME_FOLDER    ")) << run.standardOutput.toStdString();
     EXPECT_EQ(run.standardError, "");
+}
+
+TEST(Program, FindGamePrintsEachInstallationAndNeedsNoDisplay) {
+    const Finished none = RunProgram({"--find-game"});
+    EXPECT_EQ(none.exitStatus, 1);
+    EXPECT_EQ(none.standardOutput, "");
+    EXPECT_TRUE(none.standardError.contains("no installation of the game was found"))
+        << none.standardError.toStdString();
+
+    QString game;
+    const Finished found = RunProgram({"--find-game"}, {}, [&](const QDir& home) {
+        game = home.filePath(".wine/drive_c/GOG Games/Corvantis");
+        QDir().mkpath(game + "/Data/actor");
+        QDir().mkpath(game + "/Data/MISSION");
+        QDir().mkpath(home.filePath(".local/share/Steam/steamapps/common/Other/data/actor"));
+    });
+    EXPECT_EQ(found.exitStatus, 0);
+    EXPECT_EQ(found.standardOutput, game + "\tWine prefix ~/.wine\n");
+    EXPECT_EQ(found.standardError, "");
 }
 
 TEST(Program, VersionNeedsNoDisplay) {

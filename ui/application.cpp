@@ -15,7 +15,9 @@
 #include "command_line_problem_box.h"
 #include "display_check.h"
 #include "exception_display.h"
+#include "game_folder_question.h"
 #include "game_folder_rule.h"
+#include "game_places.h"
 #include "guarded_application.h"
 #include "program_identity.h"
 #include "qt_command_line_options.h"
@@ -84,6 +86,13 @@ int RunApplication(int argc, char** argv, const StartUpSystem& system) {
         }
         return *commandLine.exitStatus;
     }
+    // The search needs no window, so no display either.
+    if (commandLine.findGame) {
+        const FindGameReport report = ReportFoundGames(FindInstalledGames());
+        Print(stdout, report.standardOutput);
+        Print(stderr, report.standardError);
+        return report.exitStatus;
+    }
     // Without a display Qt would abort with its plugin error; say what to do instead.
     if (system.noDisplayFound(displayOptions)) {
         Print(stderr, std::string(kNoDisplayMessage) + '\n');
@@ -96,8 +105,18 @@ int RunApplication(int argc, char** argv, const StartUpSystem& system) {
     std::error_code noWorkingFolder;
     const std::filesystem::path gameFolder =
         StartingGameFolder(commandLine.gameFolder, std::filesystem::current_path(noWorkingFolder));
-    StartAndRun(
-        [&] { return CreateStartingWindows(gameFolder, commandLine.operativeFile); });
+    const bool askForGameFolder =
+        AsksForGameFolderAtStart(commandLine.gameFolder.has_value(), gameFolder);
+    StartAndRun([&] {
+        std::unique_ptr<ApplicationWindows> windows =
+            CreateStartingWindows(gameFolder, commandLine.operativeFile);
+        // Once the sheet shows, so that the question stands over it.
+        if (askForGameFolder) {
+            CharacterSheetWindow* sheet = &windows->sheet;
+            QTimer::singleShot(0, sheet, [sheet] { sheet->AskForGameFolderAtStart(); });
+        }
+        return windows;
+    });
     // Once the window is up, the exit code says nothing: every failure was shown to the player.
     return 0;
 }

@@ -236,16 +236,31 @@ void CharacterSheetWindow::SetChooseFolder(ChooseFolderFunction chooseFolder) {
     m_chooseFolder = std::move(chooseFolder);
 }
 
+void CharacterSheetWindow::SetFindGames(FindGamesFunction findGames) {
+    m_findGames = std::move(findGames);
+}
+
 void CharacterSheetWindow::ChooseGameFolder() {
-    RunGuarded([this] {
-        const std::optional<std::filesystem::path> chosen = m_chooseFolder(this, m_gameFolder);
-        if (!chosen) return;
-        SetGameFolder(*chosen);
-        const bool remembered = RememberGameFolder(*chosen);
-        const std::string warning =
-            ChosenGameFolderWarning(*chosen, MissingDataFolders(*chosen), remembered);
-        if (!warning.empty()) ShowWarning(QString::fromStdString(warning));
-    });
+    RunGuarded([this] { AskWhereTheGameIs(m_gameFolder); });
+}
+
+void CharacterSheetWindow::AskForGameFolderAtStart() {
+    RunGuarded([this] { AskWhereTheGameIs(std::nullopt); });
+}
+
+void CharacterSheetWindow::AskWhereTheGameIs(const std::optional<std::filesystem::path>& current) {
+    std::optional<std::filesystem::path> chosen;
+    {
+        GameFolderQuestionDialog question(this, m_findGames, m_chooseFolder, current);
+        question.exec();
+        chosen = question.Chosen();
+    }
+    if (!chosen) return;
+    SetGameFolder(*chosen);
+    const bool remembered = RememberGameFolder(*chosen);
+    const std::string warning =
+        ChosenGameFolderWarning(*chosen, MissingDataFolders(*chosen), remembered);
+    if (!warning.empty()) ShowWarning(QString::fromStdString(warning));
 }
 
 void CharacterSheetWindow::ExitProgram() {

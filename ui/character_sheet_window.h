@@ -12,6 +12,7 @@
 
 #include "create_character.h"
 #include "game_folder.h"
+#include "game_folder_question_dialog.h"
 #include "portrait_selection.h"
 #include "portrait_set.h"
 #include "sheet_values.h"
@@ -74,7 +75,12 @@ public:
     // The chosen portrait, which also picks the head model.
     int picIndex() const { return m_portrait.picIndex(); }
 
+    // What "Where is the game?" searches with; this computer's places unless a test answers.
+    void SetFindGames(FindGamesFunction findGames);
+    // File > Game Folder...: "Where is the game?", the current folder marked.
     void ChooseGameFolder();
+    // At a start without a usable game folder: "Where is the game?" over the sheet.
+    void AskForGameFolderAtStart();
     void ExitProgram();
     void ShowAboutBox();
     void CreateCharacter();
@@ -101,6 +107,8 @@ private:
     void ShowPortrait();
     std::optional<SheetValues> ReadSheetValues();
     void ShowWarning(const QString& text);
+    // Asks "Where is the game?" and takes the folder chosen, remembering it for the next start.
+    void AskWhereTheGameIs(const std::optional<std::filesystem::path>& current);
 
     SkillBudget m_budget;
     PortraitSelection m_portrait;
@@ -109,6 +117,7 @@ private:
     ChooseOperativeFunction m_chooseOperative;
     std::filesystem::path m_gameFolder;
     ChooseFolderFunction m_chooseFolder = ChooseFolderWithDialog;
+    FindGamesFunction m_findGames = FindGamesOnThisComputer;
     QAction* m_gameFolderItem = nullptr;
     bool m_placed = false;
 

@@ -171,6 +171,9 @@ TEST_F(CommandLineFolders, HelpAndVersionReadWordForWordAsBefore) {
         "Options:\n"
         "  -h, --help     Shows this help and ends.\n"
         "  -v, --version  Shows the program's version and ends.\n"
+        "  --find-game    Looks for the game's installations on this computer (Wine and\n"
+        "                 Proton prefixes, Steam libraries, Lutris, Heroic, Bottles...),\n"
+        "                 prints each folder found and where, one per line, and ends.\n"
         "\n"
         "Arguments:\n"
         "  GAME_FOLDER    The game's installation folder, the one that holds its data\n"
@@ -341,6 +344,41 @@ TEST_F(CommandLineFolders, AGameFolderWithoutDataFoldersIsTakenWithAWarning) {
                                   " has no data/actor, data/text/bios/english and "
                                   "data/text/profile/english; characters cannot be written "
                                   "there completely.\n");
+}
+
+// --find-game ends the program after the search, with no window; it names no folder itself.
+TEST_F(CommandLineFolders, FindGameAsksForTheSearchAndTakesNoFolder) {
+    const CommandLine findGame = Parse({"--find-game"});
+    EXPECT_TRUE(findGame.findGame);
+    EXPECT_FALSE(findGame.exitStatus.has_value());
+    EXPECT_FALSE(findGame.gameFolder.has_value());
+    EXPECT_TRUE(Parse({"--help", "--find-game"}).standardOutput.find("--find-game") !=
+                std::string::npos);
+    EXPECT_FALSE(Parse({"--help", "--find-game"}).findGame);
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"--find-game", "game"}, {"--find-game=yes"}}) {
+        const CommandLine result = Parse(arguments);
+        EXPECT_EQ(result.exitStatus, kUsageExitStatus) << arguments.back();
+        EXPECT_FALSE(result.findGame);
+    }
+    EXPECT_FALSE(Parse({"game"}).findGame);
+}
+
+TEST(FindGameReport, EachFoundFolderOnALineWithItsPlaceAndStatusOneWhenNone) {
+    const fs::path steam = fs::u8path("/home/ada/.local/share/Steam/steamapps/common/Corvantis");
+    const fs::path wine = fs::u8path("/home/ada/.wine/drive_c/GOG Games/Corvantis");
+    const FindGameReport found =
+        ReportFoundGames({{steam, "Steam library"}, {wine, "Wine prefix ~/.wine"}});
+    EXPECT_EQ(found.exitStatus, 0);
+    EXPECT_EQ(found.standardOutput, PathForPlayer(steam) + "\tSteam library\n" +
+                                        PathForPlayer(wine) + "\tWine prefix ~/.wine\n");
+    EXPECT_EQ(found.standardError, "");
+
+    const FindGameReport none = ReportFoundGames({});
+    EXPECT_EQ(none.exitStatus, 1);
+    EXPECT_EQ(none.standardOutput, "");
+    EXPECT_TRUE(Contains(none.standardError, "no installation of the game was found"))
+        << none.standardError;
 }
 
 }  // namespace

@@ -17,7 +17,10 @@
 #include <filesystem>
 #include <optional>
 
+#include <QPushButton>
+
 #include "character_sheet_window.h"
+#include "game_folder_question_answer.h"
 #include "modal_test_support.h"
 #include "path_text.h"
 #include "qt_test_printers.h"
@@ -29,6 +32,15 @@ namespace {
 namespace fs = std::filesystem;
 using testing::MessageBoxCloser;
 using testing::SettingsSandbox;
+
+// File > Game Folder..., answered with "Browse..." in the "Where is the game?" that it opens.
+void BrowseFromMenu(CharacterSheetWindow& sheet) {
+    testing::GameFolderQuestionAnswerer answerer([](GameFolderQuestionDialog& question) {
+        question.findChild<QPushButton*>("BrowseButton")->click();
+    });
+    sheet.findChild<QAction*>("GameFolder1")->trigger();
+    EXPECT_EQ(answerer.Answered(), 1);
+}
 
 // Game folders to choose between, each a folder of the scratch folder: `game` and `Other` hold
 // the three data folders (`Other` spelt "Data"), `bare` holds a data folder only, `empty`
@@ -90,6 +102,7 @@ TEST_F(GameFolderChoice, TheSettingReadsAndWritesAsQSettingsDid) {
 TEST_F(GameFolderChoice, TheFolderChosenInOneRunIsTheGameFolderOfTheNext) {
     {
         CharacterSheetWindow firstRun;
+        firstRun.SetFindGames(testing::NoGamesFound);
         firstRun.SetGameFolder(StartingGameFolder(std::nullopt, Folder("work")));
         EXPECT_EQ(firstRun.GameFolder(), Folder("work"));
         fs::path askedFrom;
@@ -97,7 +110,7 @@ TEST_F(GameFolderChoice, TheFolderChosenInOneRunIsTheGameFolderOfTheNext) {
             askedFrom = start;
             return std::optional<fs::path>(Folder("Other"));
         });
-        firstRun.findChild<QAction*>("GameFolder1")->trigger();
+        BrowseFromMenu(firstRun);
         EXPECT_EQ(askedFrom, Folder("work"));
         EXPECT_EQ(firstRun.GameFolder(), Folder("Other"));
     }
@@ -110,6 +123,7 @@ TEST_F(GameFolderChoice, TheFolderChosenInOneRunIsTheGameFolderOfTheNext) {
 
 TEST_F(GameFolderChoice, TheMenuItemStandsAboveExitAndAsksFromTheCurrentFolder) {
     CharacterSheetWindow sheet;
+    sheet.SetFindGames(testing::NoGamesFound);
     sheet.SetGameFolder(Folder("game"));
     auto* menu = sheet.findChild<QMenu*>("File1");
     ASSERT_NE(menu, nullptr);
@@ -129,11 +143,13 @@ TEST_F(GameFolderChoice, TheMenuItemStandsAboveExitAndAsksFromTheCurrentFolder) 
     std::vector<fs::path> askedFrom;
     std::optional<fs::path> answer;
     sheet.SetChooseFolder([&](QWidget* parent, const fs::path& start) {
-        EXPECT_EQ(parent, &sheet);
+        // Over the question, which stands over the sheet.
+        EXPECT_EQ(parent->objectName(), "GameFolderQuestion");
+        EXPECT_EQ(parent->parentWidget(), &sheet);
         askedFrom.push_back(start);
         return answer;
     });
-    item->trigger();
+    BrowseFromMenu(sheet);
     EXPECT_EQ(sheet.GameFolder(), Folder("game"));
     EXPECT_FALSE(QFile::exists(PathText(SettingsFilePath())));
 
@@ -142,7 +158,7 @@ TEST_F(GameFolderChoice, TheMenuItemStandsAboveExitAndAsksFromTheCurrentFolder) 
     answer = Folder("bare");
     {
         MessageBoxCloser closer;
-        item->trigger();
+        BrowseFromMenu(sheet);
         ASSERT_EQ(closer.SeenBoxes().size(), 1);
         const MessageBoxCloser::Seen& box = closer.SeenBoxes().front();
         EXPECT_EQ(box.title, "CV Character Creator");
@@ -162,7 +178,7 @@ TEST_F(GameFolderChoice, TheMenuItemStandsAboveExitAndAsksFromTheCurrentFolder) 
     answer = Folder("Other");
     {
         MessageBoxCloser closer;
-        item->trigger();
+        BrowseFromMenu(sheet);
         EXPECT_TRUE(closer.SeenBoxes().isEmpty());
     }
     EXPECT_EQ(sheet.GameFolder(), Folder("Other"));
