@@ -123,17 +123,16 @@ std::vector<SheetControl> BuildSheetControls() {
          "Egyptian", "French",     "German",   "Greek",        "Israeli", "Italian",  "Norwegian",
          "Other",    "Polish",     "Russian",  "South Korean", "Spanish", "Swedish"}));
 
-    // One group: the selected button is the pair's tab stop, so the Female button is reached at
-    // its own place, at the end of the order, only while it is selected.
+    // One group holding one tab place: Tab reaches the selected button, the arrow keys move
+    // within the pair.
     c.push_back(RadioButton(std::string(kMaleButton), {16, 128, 57, 17}, "Male", 3, true));
-    c.push_back(RadioButton(std::string(kFemaleButton), {104, 128, 81, 17}, "Female", 27, false));
+    c.push_back(RadioButton(std::string(kFemaleButton), {104, 128, 81, 17}, "Female", 3, false));
 
     c.push_back(Label("Label35", {16, 160, 73, 18}, "Military ID", kHeadingFont));
     SheetControl idFirst =
         Field("mid1", K::Edit, {16, 184, 65, 24}, 4, "Military ID, first part", "Label35",
               &SheetValues::idFirst, "Military ID (first part)", int{kIdFirstPartLength});
     idFirst.text = "RCT0000";
-    idFirst.tabStop = false;  // clicked into, never reached by Tab
     c.push_back(std::move(idFirst));
     c.push_back(Label("Label36", {88, 184, 9, 16}, "_", kSeparatorFont));
     SheetControl idSecond =
@@ -150,9 +149,12 @@ std::vector<SheetControl> BuildSheetControls() {
     c.push_back(std::move(image));
     SheetControl upDown;
     upDown.objectName = std::string(kPortraitUpDown);
-    upDown.kind = K::UpDown;  // horizontal, no wrap-around, no associated control
+    // Horizontal, no wrap-around, no associated control. A tab stop: the arrow keys step the
+    // portrait as the arrows do.
+    upDown.kind = K::UpDown;
     upDown.rect = {224, 184, 97, 25};
     upDown.tabPlace = 6;
+    upDown.tabStop = true;
     upDown.range = ControlRange{-500, 500, 0, 1, 1};
     upDown.accessibleName = "Choose portrait";
     c.push_back(std::move(upDown));

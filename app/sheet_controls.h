@@ -35,8 +35,10 @@ struct SheetControl {
     ControlRect rect;
     std::optional<ControlFont> font;  // empty: the window's font
     std::string text;                 // caption or starting text
-    int tabPlace = -1;                // place in the tab order; -1 when not in it
-    bool tabStop = false;             // reached by Tab (a radio pair: the selected one only)
+    // Place in the tab order; -1 when not in it. The buttons of a radio group share one place,
+    // and Tab reaches the selected one.
+    int tabPlace = -1;
+    bool tabStop = false;             // reached by Tab (a radio group: the selected one only)
     bool checked = false;             // a radio button selected at start
     int maxLength = 0;                // characters the control holds; 0 when it sets no limit
     std::vector<std::string> items;   // a list's items, in order

@@ -183,13 +183,14 @@ void CharacterSheetWindow::ConnectSkillRows() {
 }
 
 void CharacterSheetWindow::SetTabOrder() {
-    // The controls that take the focus, by their tab places; the Female button closes the chain.
+    // The controls that take the focus, by their tab places; the two buttons of the sex pair
+    // share theirs, in table order.
     const std::vector<SheetControl>& table = SheetControls();
     std::vector<std::pair<int, QWidget*>> places;
     for (std::size_t i = 0; i < table.size() && i < m_controls.size(); ++i)
         if (table[i].tabPlace >= 0 && m_controls[i]->focusPolicy() != Qt::NoFocus)
             places.emplace_back(table[i].tabPlace, m_controls[i]);
-    std::sort(places.begin(), places.end(),
+    std::stable_sort(places.begin(), places.end(),
               [](const auto& a, const auto& b) { return a.first < b.first; });
     for (std::size_t i = 1; i < places.size(); ++i)
         setTabOrder(places[i - 1].second, places[i].second);

@@ -32,6 +32,7 @@
 #include <stdexcept>
 
 #include "embedded_art.h"
+#include "horizontal_up_down.h"
 #include "skill_list.h"
 
 namespace corvantis {
@@ -538,12 +539,15 @@ TEST_F(CharacterSheet, PortraitArrowsStepThroughThePortraitsUpToTheLimits) {
               QImage(PortraitResourcePath(3)).convertToFormat(QImage::Format_RGB32));
 }
 
-TEST_F(CharacterSheet, TabGoesThroughTheSheetInOrderSkippingTheFirstIdPart) {
-    const QStringList order{"fname",  "lname",     "ComboBox1", "RadioButton1", "mid2",
-                            "hair",   "eyes",      "ComboBox4", "history",      "aggr",
-                            "lead",   "self",      "stam",      "snip",         "demo",
-                            "elec",   "assa",      "gren",      "stea",         "height",
-                            "weight", "ComboBox2", "ComboBox3", "year",         "Button1"};
+TEST_F(CharacterSheet, TabGoesThroughTheSheetInOrderWithTheSexPairAtOnePlace) {
+    const QStringList maleOrder{"fname",  "lname",  "ComboBox1", "RadioButton1", "mid1",
+                                "mid2",   "UpDown1", "hair",     "eyes",         "ComboBox4",
+                                "history", "aggr",   "lead",     "self",         "stam",
+                                "snip",   "demo",   "elec",      "assa",         "gren",
+                                "stea",   "height", "weight",    "ComboBox2",    "ComboBox3",
+                                "year",   "Button1"};
+    QStringList femaleOrder = maleOrder;
+    femaleOrder.replace(femaleOrder.indexOf("RadioButton1"), "RadioButton2");
     auto focusedName = [] {
         QWidget* focused = QApplication::focusWidget();
         if (focused && qobject_cast<QComboBox*>(focused->parentWidget()))
@@ -559,7 +563,7 @@ TEST_F(CharacterSheet, TabGoesThroughTheSheetInOrderSkippingTheFirstIdPart) {
         }
         EXPECT_EQ(visited, expected + QStringList{"fname"});
     };
-    expectTabCycle(order);
+    expectTabCycle(maleOrder);
 
     // Tab leaves the memo without typing into it.
     auto* history = Find<QPlainTextEdit>("history");
@@ -569,16 +573,47 @@ TEST_F(CharacterSheet, TabGoesThroughTheSheetInOrderSkippingTheFirstIdPart) {
     EXPECT_EQ(focusedName(), "aggr");
     EXPECT_EQ(history->toPlainText(), "Quiet.");
 
-    // With Female chosen, the pair is reached after the button instead of after nationality.
-    QTest::mouseClick(Find<QRadioButton>("RadioButton2"), Qt::LeftButton);
+    // Female chosen with an arrow key: the pair keeps its place, and the next Tab goes on to the
+    // military ID, not back to the names.
+    auto* male = Find<QRadioButton>("RadioButton1");
+    male->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(male, Qt::Key_Right);
     ASSERT_TRUE(Find<QRadioButton>("RadioButton2")->isChecked());
-    QStringList femaleOrder = order;
-    femaleOrder.removeOne("RadioButton1");
-    femaleOrder << "RadioButton2";
+    EXPECT_EQ(focusedName(), "RadioButton2");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(focusedName(), "mid1");
     expectTabCycle(femaleOrder);
-    // mid1 is still there to be clicked into.
-    Type("mid1", "X");
-    EXPECT_EQ(Find<QLineEdit>("mid1")->text(), "X");
+    // Shift+Tab from the ID comes back to the checked button.
+    Find<QWidget>("mid1")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(focusedName(), "RadioButton2");
+}
+
+// Reached by Tab, the portrait up-down steps the portrait with the arrow keys, wrapping around
+// the portraits as clicks do, and stops at its own limits.
+TEST_F(CharacterSheet, PortraitUpDownStepsThePortraitByKeys) {
+    auto* upDown = Find<HorizontalUpDown>("UpDown1");
+    Find<QWidget>("mid2")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), upDown);
+    struct Step {
+        Qt::Key key;
+        int picIndex;
+    } steps[] = {{Qt::Key_Right, 1}, {Qt::Key_Up, 2},    {Qt::Key_Left, 1},
+                 {Qt::Key_Down, 0},  {Qt::Key_Left, 30}, {Qt::Key_Right, 0}};
+    for (const Step& step : steps) {
+        QTest::keyClick(upDown, step.key);
+        EXPECT_EQ(m_window->picIndex(), step.picIndex) << step.key;
+    }
+    // At the control's own limit the keys move nothing, as the arrows do.
+    for (int i = 0; i < 520; ++i) QTest::keyClick(upDown, Qt::Key_Right);
+    EXPECT_EQ(upDown->Position(), 500);
+    const int atLimit = m_window->picIndex();
+    EXPECT_EQ(atLimit, 500 % 31);
+    QTest::keyClick(upDown, Qt::Key_Up);
+    EXPECT_EQ(m_window->picIndex(), atLimit);
+    QTest::keyClick(upDown, Qt::Key_Left);
+    EXPECT_EQ(m_window->picIndex(), (atLimit + 30) % 31);
 }
 
 TEST_F(CharacterSheet, CreateCharacterWritesTheThreeFilesAndConfirms) {
