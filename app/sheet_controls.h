@@ -106,6 +106,9 @@ inline constexpr std::string_view kCreateButton = "Button1";
 
 // The control that has the focus when the window is first shown.
 inline constexpr std::string_view kFirstFocus = "fname";
+// The field the player is sent to when Create Character refuses the last name. After any
+// refusal the window puts the focus on the field to change, with its text selected.
+inline constexpr std::string_view kLastNameField = "lname";
 
 // "Portrait 3 of 31" for the portrait shown, counted from 1.
 std::string PortraitAccessibleName(int picIndex, int count);

@@ -297,6 +297,7 @@ void CharacterSheetWindow::CreateCharacter() {
         const CreateCharacterResult result = m_createFiles(*values, gameFolder);
         if (!result.refusal.empty()) {
             ShowWarning(QString::fromStdString(result.refusal));
+            FocusField(kLastNameField);
         } else if (result.AllWritten()) {
             if (m_confirmation) m_confirmation->exec();
         } else {
@@ -313,8 +314,24 @@ std::optional<SheetValues> CharacterSheetWindow::ReadSheetValues() {
     values.picIndex = picIndex();
     const EncodedSheet encoded = EncodeSheetFields(
         [this](std::string_view objectName) { return FieldText(Control(objectName)); }, values);
-    if (!encoded.values) ShowWarning(FromLayer(encoded.refusal));
+    if (!encoded.values) {
+        ShowWarning(FromLayer(encoded.refusal));
+        FocusField(encoded.refusedField);
+    }
     return encoded.values;
+}
+
+void CharacterSheetWindow::FocusField(std::string_view objectName) {
+    QWidget* field = Control(objectName);
+    if (field == nullptr) return;
+    field->setFocus(Qt::OtherFocusReason);
+    if (auto* edit = qobject_cast<QLineEdit*>(field)) {
+        edit->selectAll();
+    } else if (auto* combo = qobject_cast<QComboBox*>(field)) {
+        if (combo->lineEdit()) combo->lineEdit()->selectAll();
+    } else if (auto* memo = qobject_cast<HistoryMemo*>(field)) {
+        memo->selectAll();
+    }
 }
 
 void CharacterSheetWindow::ShowWarning(const QString& text) {

@@ -101,6 +101,9 @@ private:
     void ShowPortrait();
     std::optional<SheetValues> ReadSheetValues();
     void ShowWarning(const QString& text);
+    // Puts the keyboard focus on the field of that object name, its text selected: where the
+    // player changes what was refused.
+    void FocusField(std::string_view objectName);
 
     SkillBudget m_budget;
     PortraitSelection m_portrait;

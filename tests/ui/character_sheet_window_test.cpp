@@ -727,7 +727,8 @@ TEST_F(CharacterSheet, AMissingFolderIsNamedAndNotConfirmed) {
     EXPECT_FALSE(QDir(m_gameFolder.filePath("data/text/bios")).exists());
 }
 
-TEST_F(CharacterSheet, UnusableTextIsRefusedAndNothingWritten) {
+// After the refusal the focus is on the field to change, its whole text selected.
+TEST_F(CharacterSheet, UnusableTextIsRefusedNothingWrittenAndTheFieldFocused) {
     const struct {
         const char* field;
         QString text;
@@ -736,6 +737,11 @@ TEST_F(CharacterSheet, UnusableTextIsRefusedAndNothingWritten) {
         {"lname", QString::fromUtf8("\u0141ukasz"), "\"Last name\""},
         {"history", QString::fromUtf8("Served in \u6771\u4eac."), "\"Character history\""},
         {"lname", "CON", "CON"},
+        {"lname", "", "Please enter a last name"},
+        {"lname", "   ", "Please enter a last name"},
+        {"lname", "a?b", "question mark"},
+        {"ComboBox1", QString::fromUtf8("\u0141otwa"), "\"Nationality\""},
+        {"weight", QString::fromUtf8("\u0141"), "\"Weight\""},
     };
     MakeGameFolders();
     for (const auto& c : cases) {
@@ -749,7 +755,20 @@ TEST_F(CharacterSheet, UnusableTextIsRefusedAndNothingWritten) {
         EXPECT_EQ(box.title, "CV Character Creator");
         EXPECT_TRUE(box.text.contains(c.expectedInMessage)) << box.text.toStdString();
         EXPECT_TRUE(NoFileWritten()) << c.text.toStdString();
-        EXPECT_EQ(FieldText(c.field), c.text);  // the sheet stays as it was
+        QWidget* field = Find<QWidget>(c.field);
+        if (auto* combo = qobject_cast<QComboBox*>(field)) {
+            EXPECT_EQ(combo->currentText(), c.text);  // the sheet stays as it was
+            EXPECT_EQ(combo->lineEdit()->selectedText(), c.text);
+            field = combo->lineEdit();
+        } else if (auto* memo = qobject_cast<QPlainTextEdit*>(field)) {
+            EXPECT_EQ(memo->toPlainText(), c.text);
+            EXPECT_EQ(memo->textCursor().selectedText(), c.text);
+        } else {
+            EXPECT_EQ(FieldText(c.field), c.text);
+            EXPECT_EQ(Find<QLineEdit>(c.field)->selectedText(), c.text);
+        }
+        QTRY_COMPARE(QApplication::focusWidget(), field);
+        Type(c.field, "");
         Type("history", "");
     }
 }
