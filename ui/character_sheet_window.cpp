@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
@@ -15,6 +16,7 @@
 
 #include "accessible_names.h"
 #include "create_character_report.h"
+#include "discard_question.h"
 #include "enter_key_presses_button.h"
 #include "exception_display.h"
 #include "game_folder_contents.h"
@@ -85,6 +87,7 @@ CharacterSheetWindow::CharacterSheetWindow(QWidget* parent)
     for (SkillRow& row : m_skills) SetLabelText(row.value, QString::number(row.bar->value()));
     SetLabelText(m_remaining, QString::fromStdString(m_budget.RemainingText()));
     NameRemainingPoints(m_remainingCaption, m_remaining);
+    MarkSaved();
 }
 
 void CharacterSheetWindow::BuildMenu() {
@@ -250,7 +253,37 @@ void CharacterSheetWindow::ChooseGameFolder() {
 }
 
 void CharacterSheetWindow::ExitProgram() {
-    RunGuarded([] { QCoreApplication::exit(0); });
+    RunGuarded([this] {
+        if (MayDiscardChanges()) QCoreApplication::exit(0);
+    });
+}
+
+void CharacterSheetWindow::closeEvent(QCloseEvent* event) {
+    bool mayClose = true;
+    RunGuarded([this, &mayClose] { mayClose = MayDiscardChanges(); });
+    if (mayClose)
+        event->accept();
+    else
+        event->ignore();
+}
+
+SheetSnapshot CharacterSheetWindow::CurrentSnapshot() const {
+    std::array<int, kSkillCount> skills{};
+    for (std::size_t skill = 0; skill < m_skills.size(); ++skill)
+        skills[skill] = m_skills[skill].bar->value();
+    return TakeSheetSnapshot(
+        [this](std::string_view objectName) { return FieldText(Control(objectName)); }, skills,
+        m_female->isChecked(), picIndex());
+}
+
+void CharacterSheetWindow::MarkSaved() {
+    m_unsaved.MarkSaved(CurrentSnapshot());
+}
+
+bool CharacterSheetWindow::MayDiscardChanges() {
+    if (!m_unsaved.Changed(CurrentSnapshot())) return true;
+    return AskDiscardChanges(this, FromLayer(DiscardChangesQuestion(ToLayer(m_firstName->text()),
+                                                                    ToLayer(m_lastName->text()))));
 }
 
 void CharacterSheetWindow::ShowAboutBox() {
@@ -299,6 +332,7 @@ void CharacterSheetWindow::CreateCharacter() {
             ShowWarning(QString::fromStdString(result.refusal));
             FocusField(kLastNameField);
         } else if (result.AllWritten()) {
+            MarkSaved();
             if (m_confirmation) m_confirmation->exec();
         } else {
             ShowWarning(QString::fromStdString(UnwrittenFilesMessage(result, gameFolder)));

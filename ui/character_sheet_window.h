@@ -17,6 +17,7 @@
 #include "sheet_values.h"
 #include "skill_budget.h"
 #include "skill_list.h"
+#include "unsaved_sheet.h"
 
 class QAction;
 class QDialog;
@@ -80,8 +81,13 @@ public:
     void CreateCharacter();
     void StepPortrait(UpDownButton button);
 
+    // Whether the sheet may be left: yes when it holds no changes since the start, the last
+    // Create Character or the last Open Operative, else only when the player answers Discard.
+    bool MayDiscardChanges();
+
 protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     struct SkillRow {
@@ -101,10 +107,14 @@ private:
     void ShowPortrait();
     std::optional<SheetValues> ReadSheetValues();
     void ShowWarning(const QString& text);
+    SheetSnapshot CurrentSnapshot() const;
+    // The sheet as it stands now is the one written or opened.
+    void MarkSaved();
     // Puts the keyboard focus on the field of that object name, its text selected: where the
     // player changes what was refused.
     void FocusField(std::string_view objectName);
 
+    UnsavedSheet m_unsaved;
     SkillBudget m_budget;
     PortraitSelection m_portrait;
     PortraitSet m_portraits;

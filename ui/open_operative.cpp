@@ -38,6 +38,7 @@ void CharacterSheetWindow::SetChooseOperative(ChooseOperativeFunction chooseOper
 
 void CharacterSheetWindow::OpenOperative() {
     RunGuarded([this] {
+        if (!MayDiscardChanges()) return;
         const std::filesystem::path gameFolder = GameFolder();
         const QString startIn = PathText(OperativeChooserFolder(gameFolder));
         const QString chosen =
@@ -61,6 +62,7 @@ void CharacterSheetWindow::OpenOperativeFile(const std::filesystem::path& actorF
         }
         std::vector<std::string> notes = read.warnings;
         for (const QString& note : FillSheet(*read.sheet)) notes.push_back(ToLayer(note));
+        MarkSaved();
         const std::string message = OperativeOpenedWithNotesMessage(choice.fileName, notes);
         if (!message.empty()) ShowWarning(FromLayer(message));
     });

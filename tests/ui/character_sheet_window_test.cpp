@@ -1,5 +1,6 @@
 #include "character_sheet_window.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -28,6 +29,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -865,6 +867,150 @@ TEST_F(CharacterSheet, MenuHasExitAndAboutWithoutShortcutKeys) {
     QTimer::singleShot(0, exitItem, &QAction::trigger);
     EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_TRUE(m_window->isVisible());  // ending is the event loop's business, not the sheet's
+}
+
+}  // namespace
+}  // namespace corvantis
+
+namespace corvantis {
+namespace {
+
+// Answers every discard question with `answer` (run on the box) and remembers what it asked;
+// closes any other modal window with OK (or Replace).
+class DiscardAnswerer {
+public:
+    explicit DiscardAnswerer(std::function<void(QMessageBox&)> answer)
+        : m_answer(std::move(answer)) {
+        m_timer.setInterval(5);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible()) return;
+            auto* box = qobject_cast<QMessageBox*>(dialog);
+            if (box && dialog->objectName() == "discardQuestion") {
+                m_questions << box->text();
+                m_defaults << (box->defaultButton() ? box->defaultButton()->objectName() : "");
+                m_answer(*box);
+                if (box->isVisible()) box->done(-1);
+            } else if (auto* replace = dialog->findChild<QPushButton*>("replaceButton")) {
+                replace->click();
+            } else {
+                dialog->accept();
+            }
+        });
+        m_timer.start();
+    }
+    const QStringList& Questions() const { return m_questions; }
+    const QStringList& Defaults() const { return m_defaults; }
+
+private:
+    std::function<void(QMessageBox&)> m_answer;
+    QTimer m_timer;
+    QStringList m_questions;
+    QStringList m_defaults;
+};
+
+void ClickButton(QMessageBox& box, const char* name) {
+    auto* button = box.findChild<QPushButton*>(name);
+    ASSERT_NE(button, nullptr) << name;
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// Closing the window asks only when the sheet changed since the start, the last Create Character
+// or the last Open Operative.
+TEST_F(CharacterSheet, ClosingAsksOnlyAboutChangesSinceTheLastSaveOrOpen) {
+    MakeGameFolders();
+    const struct Row {
+        const char* what;
+        std::function<void()> before;
+        bool asks;
+    } rows[] = {
+        {"untouched", [] {}, false},
+        {"a name typed", [this] { Type("fname", "Jane"); }, true},
+        {"typed and taken back",
+         [this] {
+             Type("fname", "Jane");
+             Type("fname", "");
+         },
+         false},
+        {"a skill moved", [this] { PressKeys(3, Qt::Key_PageUp); }, true},
+        {"the portrait stepped", [this] { ClickPortraitArrow(true); }, true},
+        {"Female chosen",
+         [this] { QTest::mouseClick(Find<QRadioButton>("RadioButton2"), Qt::LeftButton); },
+         true},
+        {"created",
+         [this] {
+             Type("lname", "Smith");
+             ModalCloser closer;
+             ClickCreateCharacter();
+         },
+         false},
+        {"changed after creating", [this] { Type("hair", "Red"); }, true},
+        {"opened",
+         [this] {
+             ModalCloser closer;
+             m_window->OpenOperativeFile(std::filesystem::current_path() /
+                                           "data/actor/Smith.act");
+         },
+         false},
+        {"changed after opening", [this] { Type("eyes", "Blue"); }, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        row.before();
+        DiscardAnswerer answerer([](QMessageBox& box) { ClickButton(box, "cancelButton"); });
+        EXPECT_EQ(m_window->close(), !row.asks);
+        EXPECT_EQ(answerer.Questions().size(), row.asks ? 1 : 0);
+        if (!m_window->isVisible()) {
+            m_window->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+        }
+    }
+}
+
+TEST_F(CharacterSheet, TheDiscardQuestionNamesTheOperativeWithCancelAsTheSafeAnswer) {
+    Type("fname", "Jane");
+    Type("lname", "Smith");
+    const struct Row {
+        const char* what;
+        std::function<void(QMessageBox&)> answer;
+        bool closes;
+    } rows[] = {
+        {"Cancel", [](QMessageBox& box) { ClickButton(box, "cancelButton"); }, false},
+        {"Escape", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); }, false},
+        {"Enter", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); }, false},
+        {"Discard", [](QMessageBox& box) { ClickButton(box, "discardButton"); }, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        DiscardAnswerer answerer(row.answer);
+        EXPECT_EQ(m_window->close(), row.closes);
+        ASSERT_EQ(answerer.Questions().size(), 1);
+        EXPECT_EQ(answerer.Questions()[0], "Discard the changes to Jane Smith?");
+        EXPECT_EQ(answerer.Defaults()[0], "cancelButton");
+        EXPECT_EQ(Find<QLineEdit>("fname")->text(), "Jane");  // the sheet stays as it is
+    }
+}
+
+// File > Exit and File > Open Operative... ask the same question; Cancel leaves the sheet alone.
+TEST_F(CharacterSheet, ExitAndOpenOperativeAskBeforeDroppingChanges) {
+    Type("lname", "Smith");
+    bool chooserOpened = false;
+    m_window->SetChooseOperative([&](QWidget*, const QString&) {
+        chooserOpened = true;
+        return QString();
+    });
+    {
+        DiscardAnswerer answerer([](QMessageBox& box) { ClickButton(box, "cancelButton"); });
+        Find<QAction>("OpenOperative")->trigger();
+        Find<QAction>("Exit1")->trigger();
+        EXPECT_EQ(answerer.Questions(),
+                  (QStringList{"Discard the changes to Smith?", "Discard the changes to Smith?"}));
+        EXPECT_FALSE(chooserOpened);
+        EXPECT_TRUE(m_window->isVisible());
+    }
+    DiscardAnswerer answerer([](QMessageBox& box) { ClickButton(box, "discardButton"); });
+    Find<QAction>("OpenOperative")->trigger();
+    EXPECT_TRUE(chooserOpened);
 }
 
 }  // namespace
