@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QKeySequence>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -112,6 +113,10 @@ void CharacterSheetWindow::BuildMenu() {
         }
         QAction* item = menu->addAction(caption);
         item->setObjectName(name);
+        // Linux: every shortcut of the table, Ctrl+Q included.
+        if (!entry.shortcut.empty())
+            item->setShortcut(QKeySequence(QString::fromUtf8(
+                entry.shortcut.data(), static_cast<qsizetype>(entry.shortcut.size()))));
         switch (entry.command) {
             case MenuCommand::OpenOperative:
                 connect(item, &QAction::triggered, this, &CharacterSheetWindow::OpenOperative);

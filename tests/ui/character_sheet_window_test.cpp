@@ -849,14 +849,14 @@ TEST_F(CharacterSheet, AnOperativeIsReplacedOnlyWhenThePlayerSaysSo) {
     EXPECT_TRUE(FileBytes("data/actor/Smith.act").startsWith("\"Jane Smith\" // Actor Name\r\n"));
 }
 
-TEST_F(CharacterSheet, MenuHasExitAndAboutWithoutShortcutKeys) {
+TEST_F(CharacterSheet, MenuHasExitAndAboutExitWithCtrlQ) {
     auto* exitItem = Find<QAction>("Exit1");
     auto* aboutItem = Find<QAction>("About1");
     EXPECT_EQ(Find<QMenu>("File1")->title(), "&File");
     EXPECT_EQ(Find<QMenu>("Help1")->title(), "&Help");
     EXPECT_EQ(exitItem->text(), "E&xit");
     EXPECT_EQ(aboutItem->text(), "&About...");
-    EXPECT_TRUE(exitItem->shortcut().isEmpty());
+    EXPECT_EQ(exitItem->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
     EXPECT_TRUE(aboutItem->shortcut().isEmpty());
 
     ModalCloser closer;
@@ -989,6 +989,21 @@ TEST_F(CharacterSheet, TheDiscardQuestionNamesTheOperativeWithCancelAsTheSafeAns
         EXPECT_EQ(answerer.Defaults()[0], "cancelButton");
         EXPECT_EQ(Find<QLineEdit>("fname")->text(), "Jane");  // the sheet stays as it is
     }
+}
+
+// The keys a player presses on the sheet: Ctrl+O opens an operative, Ctrl+Q asks to exit.
+TEST_F(CharacterSheet, CtrlOOpensAnOperativeAndCtrlQExits) {
+    bool chooserOpened = false;
+    m_window->SetChooseOperative([&](QWidget*, const QString&) {
+        chooserOpened = true;
+        return QString();
+    });
+    QTest::keyClick(Find<QLineEdit>("fname"), Qt::Key_O, Qt::ControlModifier);
+    EXPECT_TRUE(chooserOpened);
+    Type("fname", "Jane");
+    DiscardAnswerer answerer([](QMessageBox& box) { ClickButton(box, "cancelButton"); });
+    QTest::keyClick(Find<QLineEdit>("fname"), Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(answerer.Questions(), QStringList{"Discard the changes to Jane?"});
 }
 
 // File > Exit and File > Open Operative... ask the same question; Cancel leaves the sheet alone.
