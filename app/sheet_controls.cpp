@@ -255,4 +255,9 @@ std::string RemainingPointsAccessibleName(std::string_view caption, std::string_
     return std::string(caption) + ' ' + std::string(remaining);
 }
 
+std::string SkillPointsAnnouncement(std::string_view remaining, bool stoppedAtLimit) {
+    const std::string left = std::string(remaining) + (remaining == "1" ? " point left" : " points left");
+    return stoppedAtLimit ? "Stopped at the limit: " + left : left;
+}
+
 }  // namespace corvantis

@@ -114,6 +114,12 @@ inline constexpr std::string_view kLastNameField = "lname";
 std::string PortraitAccessibleName(int picIndex, int count);
 // The remaining points read with their caption: "Skill Points Remaining: 340".
 std::string RemainingPointsAccessibleName(std::string_view caption, std::string_view remaining);
+// What a screen reader says after a skill bar moved: "280 points left", or, when the budget
+// pushed the bar back, "Stopped at the limit: 0 points left".
+std::string SkillPointsAnnouncement(std::string_view remaining, bool stoppedAtLimit);
+
+// The name of the group the sex pair forms, for screen readers.
+inline constexpr std::string_view kSexGroupName = "Sex";
 
 // The sheet's text fields in the order Create Character reads them; the first one holding a
 // character the files cannot store is the one the player is told about.

@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDialog>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QKeySequence>
@@ -167,6 +168,7 @@ void CharacterSheetWindow::BuildControls(QWidget* sheet) {
         row.bar = qobject_cast<SkillScrollBar*>(Control(SkillBarName(skill)));
     }
 
+    GroupSexPair(sheet);
     // Only the selected button of the pair is reached by Tab.
     auto followSelection = [this] {
         m_male->setFocusPolicy(m_male->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
@@ -179,6 +181,29 @@ void CharacterSheetWindow::BuildControls(QWidget* sheet) {
     connect(m_upDown, &HorizontalUpDown::Clicked, this, &CharacterSheetWindow::StepPortrait);
     ConnectSkillRows();
     connect(m_create, &QPushButton::clicked, this, &CharacterSheetWindow::CreateCharacter);
+}
+
+void CharacterSheetWindow::GroupSexPair(QWidget* sheet) {
+    // A group that draws nothing: it only tells screen readers that the pair is the sex.
+    class NamedGroup : public QGroupBox {
+    public:
+        using QGroupBox::QGroupBox;
+
+    protected:
+        void paintEvent(QPaintEvent*) override {}
+    };
+    auto* group = new NamedGroup(sheet);
+    group->setObjectName("sexGroup");
+    group->setFlat(true);
+    group->setAccessibleName(FromLayer(std::string(kSexGroupName)));
+    const QRect area = m_male->geometry().united(m_female->geometry());
+    group->setGeometry(area);
+    for (QRadioButton* button : {m_male, m_female}) {
+        const QRect place = button->geometry().translated(-area.topLeft());
+        button->setParent(group);
+        button->setGeometry(place);
+        button->show();
+    }
 }
 
 void CharacterSheetWindow::ConnectSkillRows() {
@@ -301,13 +326,16 @@ void CharacterSheetWindow::SkillBarChanged(int skill) {
     RunGuarded([this, skill] {
         SkillRow& row = m_skills[static_cast<std::size_t>(skill)];
         // The bar's value, not the signal's argument: a nested change may have moved it since.
-        const SkillChange change = m_budget.Change(skill, row.bar->value());
+        const int asked = row.bar->value();
+        const SkillChange change = m_budget.Change(skill, asked);
         // Moving the bar back runs this handler once more, nested; the budget then finds
         // nothing to change, so both runs leave the same labels.
         row.bar->setValue(change.position);
         SetLabelText(row.value, QString::fromStdString(change.valueLabel));
         SetLabelText(m_remaining, QString::fromStdString(change.remainingLabel));
         NameRemainingPoints(m_remainingCaption, m_remaining);
+        // Runs after the nested change, so a bar pushed back says so last.
+        AnnounceSkillPoints(row.bar, change.remainingLabel, change.position != asked);
     });
 }
 

@@ -97,6 +97,8 @@ private:
 
     void BuildMenu();
     void BuildControls(QWidget* sheet);
+    // Puts the two sex buttons into one group named for screen readers.
+    void GroupSexPair(QWidget* sheet);
     void ConnectSkillRows();
     void SetTabOrder();
     // The widget made from the control table's row of that object name.

@@ -227,5 +227,12 @@ TEST(SheetControls, SpokenNamesOfThePortraitAndThePoints) {
               "Skill Points Remaining: 340");
 }
 
+TEST(SheetControls, SkillBarsAnnounceThePointsLeft) {
+    EXPECT_EQ(SkillPointsAnnouncement("340", false), "340 points left");
+    EXPECT_EQ(SkillPointsAnnouncement("1", false), "1 point left");
+    EXPECT_EQ(SkillPointsAnnouncement("0", true), "Stopped at the limit: 0 points left");
+    EXPECT_EQ(kSexGroupName, "Sex");
+}
+
 }  // namespace
 }  // namespace corvantis

@@ -332,7 +332,10 @@ TEST_F(CharacterSheet, ControlsStandWhereTheSheetPutsThemEvenWhenResized) {
     for (int pass = 0; pass < 2; ++pass) {
         for (const auto& control : controls) {
             QWidget* widget = Find<QWidget>(control.name);
-            EXPECT_EQ(widget->geometry(), control.geometry) << control.name;
+            // Where it stands on the sheet, whatever group it lies in.
+            const QWidget* sheet = m_window->centralWidget();
+            EXPECT_EQ(QRect(widget->mapTo(sheet, QPoint(0, 0)), widget->size()), control.geometry)
+                << control.name;
             EXPECT_EQ(widget->font().pixelSize(), control.fontPixels) << control.name;
             EXPECT_EQ(QFontInfo(widget->font()).pixelSize(), control.fontPixels) << control.name;
         }

@@ -253,7 +253,7 @@ TEST_F(OpenOperative, MenuItemComesFirstInTheFileMenu) {
     QAction* open = Find<QMenu>("File1")->actions().first();
     EXPECT_EQ(open->objectName(), "OpenOperative");
     EXPECT_EQ(open->text(), "&Open Operative...");
-    EXPECT_TRUE(open->shortcut().isEmpty());
+    EXPECT_EQ(open->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
 }
 
 TEST_F(OpenOperative, AFileOutsideTheGameOrAMissingOperativeChangesNothing) {
