@@ -1,6 +1,7 @@
 #include "sheet_controls.h"
 
 #include "last_name_check.h"
+#include "measures_preview.h"
 #include "sheet_field_limits.h"
 #include "skill_list.h"
 
@@ -13,6 +14,7 @@ constexpr ControlFont kHeadingFont{kFamily, 15, false};
 constexpr ControlFont kSmallFont{kFamily, 13, false};
 constexpr ControlFont kSeparatorFont{kFamily, 13, true};
 constexpr ControlFont kButtonFont{kFamily, 16, false};
+constexpr ControlFont kPreviewFont{kFamily, 11, false};
 
 constexpr int kFirstSkillTop = 32;
 constexpr int kSkillRowSpacing = 24;
@@ -186,6 +188,9 @@ std::vector<SheetControl> BuildSheetControls() {
     // Shows the remaining points from construction on.
     c.push_back(Label(std::string(kRemainingPointsLabel), {552, 280, 16, 16}, {}, kSmallFont));
 
+    // What the profile will hold for the height and weight, in the free strip above them.
+    c.push_back(Label(std::string(kMeasuresPreviewLabel), {360, 296, 273, 14},
+                      MeasuresPreview({}, {}), kPreviewFont));
     c.push_back(Label("Label33", {360, 312, 77, 18}, "Height (ft)", kHeadingFont));
     c.push_back(Field("height", K::Edit, {360, 336, 49, 24}, 21, "Height in feet", "Label33",
                       &SheetValues::height, "Height", kHeightAndWeightLength));

@@ -27,6 +27,7 @@
 #include "horizontal_up_down.h"
 #include "last_name_check.h"
 #include "main_menu.h"
+#include "measures_preview.h"
 #include "menu_bar_keyboard.h"
 #include "path_text.h"
 #include "pixel_fonts.h"
@@ -181,6 +182,19 @@ void CharacterSheetWindow::BuildControls(QWidget* sheet) {
     connect(m_upDown, &HorizontalUpDown::Clicked, this, &CharacterSheetWindow::StepPortrait);
     ConnectSkillRows();
     connect(m_create, &QPushButton::clicked, this, &CharacterSheetWindow::CreateCharacter);
+
+    // What the profile will hold, as the player types.
+    auto* preview = qobject_cast<QLabel*>(Control(kMeasuresPreviewLabel));
+    auto* height = qobject_cast<QLineEdit*>(Control("height"));
+    auto* weight = qobject_cast<QLineEdit*>(Control("weight"));
+    if (preview && height && weight) {
+        auto update = [preview, height, weight] {
+            SetLabelText(preview, FromLayer(MeasuresPreview(ToLayer(height->text()),
+                                                            ToLayer(weight->text()))));
+        };
+        connect(height, &QLineEdit::textChanged, this, update);
+        connect(weight, &QLineEdit::textChanged, this, update);
+    }
 }
 
 void CharacterSheetWindow::GroupSexPair(QWidget* sheet) {

@@ -28,7 +28,7 @@ TEST(SheetControls, EveryControlOfTheSheetIsThereOnce) {
         "Label1",  "fname",   "lname",     "Label3",    "ComboBox1", "RadioButton1", "RadioButton2",
         "Label35", "mid1",    "Label36",   "mid2",      "Label28",   "Image1",       "UpDown1",
         "Label32", "hair",    "Label31",   "eyes",      "Label30",   "ComboBox4",    "Label2",
-        "history", "Label4",  "Label5",    "spr",       "Label33",   "height",       "Label34",
+        "history", "Label4",  "Label5",    "spr",       "measuresPreview", "Label33",   "height",       "Label34",
         "weight",  "Label27", "ComboBox2", "ComboBox3", "Label29",   "year",         "Button1"};
     for (int skill = 0; skill < kSkillCount; ++skill) {
         names.push_back(SkillValueLabelName(skill));

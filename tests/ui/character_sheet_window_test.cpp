@@ -994,6 +994,28 @@ TEST_F(CharacterSheet, TheDiscardQuestionNamesTheOperativeWithCancelAsTheSafeAns
     }
 }
 
+// Beside height and weight, one line shows what the profile will hold as the player types.
+TEST_F(CharacterSheet, HeightAndWeightShowWhatTheProfileWillHold) {
+    auto* preview = Find<QLabel>("measuresPreview");
+    EXPECT_EQ(preview->text(), "0 cm, 0 kg");
+    const struct {
+        const char* height;
+        const char* weight;
+        const char* shown;
+    } cases[] = {
+        {"5.9", "180", "179.95 cm, 81 kg"},
+        {"5'9", "180", "\"5'9\" read as 5 ft: 152.5 cm, 81 kg"},
+        {"6", "abc", "183 cm, \"abc\" read as 0 lbs: 0 kg"},
+    };
+    for (const auto& c : cases) {
+        Type("height", c.height);
+        Type("weight", c.weight);
+        EXPECT_EQ(preview->text(), c.shown);
+        EXPECT_GE(preview->width(), preview->sizeHint().width());
+        EXPECT_LE(preview->geometry().right(), m_window->centralWidget()->width());
+    }
+}
+
 // The keys a player presses on the sheet: Ctrl+O opens an operative, Ctrl+Q asks to exit.
 TEST_F(CharacterSheet, CtrlOOpensAnOperativeAndCtrlQExits) {
     bool chooserOpened = false;
