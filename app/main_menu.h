@@ -26,13 +26,13 @@ struct MenuEntry {
 // The sheet window's menu bar, top to bottom.
 inline constexpr std::string_view kMainMenuName = "MainMenu1";
 inline constexpr std::array<MenuEntry, 7> kMainMenu{{
-    {0, "File1", "&File", MenuCommand::None, false},
-    {1, "OpenOperative", "&Open Operative...", MenuCommand::OpenOperative, false, "Ctrl+O"},
-    {1, "GameFolder1", "&Game Folder...", MenuCommand::ChooseGameFolder, false},
-    {1, {}, {}, MenuCommand::None, true},
+    {0, "File1", "&File", MenuCommand::None, false, {}, true},
+    {1, "OpenOperative", "&Open Operative...", MenuCommand::OpenOperative, false, "Ctrl+O", true},
+    {1, "GameFolder1", "&Game Folder...", MenuCommand::ChooseGameFolder, false, {}, true},
+    {1, {}, {}, MenuCommand::None, true, {}, true},
     {1, "Exit1", "E&xit", MenuCommand::Exit, false, "Ctrl+Q", false},
-    {0, "Help1", "&Help", MenuCommand::None, false},
-    {1, "About1", "&About...", MenuCommand::About, false},
+    {0, "Help1", "&Help", MenuCommand::None, false, {}, true},
+    {1, "About1", "&About...", MenuCommand::About, false, {}, true},
 }};
 
 }  // namespace corvantis

@@ -287,13 +287,16 @@ void CharacterSheetWindow::SetChooseFolder(ChooseFolderFunction chooseFolder) {
 void CharacterSheetWindow::ChooseGameFolder() {
     RunGuarded([this] {
         const std::optional<std::filesystem::path> chosen = m_chooseFolder(this, m_gameFolder);
-        if (!chosen) return;
-        SetGameFolder(*chosen);
-        const bool remembered = RememberGameFolder(*chosen);
-        const std::string warning =
-            ChosenGameFolderWarning(*chosen, MissingDataFolders(*chosen), remembered);
-        if (!warning.empty()) ShowWarning(QString::fromStdString(warning));
+        if (chosen) SwitchGameFolder(*chosen);
     });
+}
+
+void CharacterSheetWindow::SwitchGameFolder(const std::filesystem::path& folder) {
+    SetGameFolder(folder);
+    const bool remembered = RememberGameFolder(folder);
+    const std::string warning =
+        ChosenGameFolderWarning(folder, MissingDataFolders(folder), remembered);
+    if (!warning.empty()) ShowWarning(QString::fromStdString(warning));
 }
 
 void CharacterSheetWindow::ExitProgram() {

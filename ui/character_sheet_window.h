@@ -76,6 +76,9 @@ public:
     int picIndex() const { return m_portrait.picIndex(); }
 
     void ChooseGameFolder();
+    // Uses `folder` as the game folder from now on and remembers it, warning as
+    // File > Game Folder... does.
+    void SwitchGameFolder(const std::filesystem::path& folder);
     void ExitProgram();
     void ShowAboutBox();
     void CreateCharacter();
