@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -223,6 +224,20 @@ TEST_F(OpenOperative, AnOperativeWrittenBeforeOpensIntoTheSameSheet) {
     fs::remove_all(Root() / "data");
     ExpectSameSheet(SheetNow(), sheet);
     ExpectBudgetBalanced();
+}
+
+// A history longer than the sheet holds is cut and reported once, under the operative's name.
+TEST_F(OpenOperative, AnOverlongHistoryIsReportedOnce) {
+    SheetValues sheet = FullSheet();
+    sheet.history = std::string(600, 'h');
+    ASSERT_TRUE(CreateCharacterFiles(sheet, Root()).AllWritten());
+    const QStringList texts =
+        OpenChosen(QString::fromStdString((Root() / "data/actor/O'Hara.act").string()));
+    ASSERT_EQ(texts.size(), 1);
+    EXPECT_TRUE(texts[0].startsWith("The operative Ann \"Red\" O'Hara was opened"))
+        << texts[0].toStdString();
+    EXPECT_EQ(texts[0].count("istory"), 1) << texts[0].toStdString();
+    EXPECT_EQ(Find<QPlainTextEdit>("history")->toPlainText().size(), 500);
 }
 
 TEST_F(OpenOperative, AnActorFileGivenByItsPathOpensAsFromTheMenu) {
