@@ -41,13 +41,16 @@ TEST_F(ReplacedOperatives, LiveInTheProgramsFolderOfTheDataFolder) {
 }
 
 TEST_F(ReplacedOperatives, KeepsTheFilesFoundInAFolderNamedByTimeAndName) {
-    WriteBytes(Game() / "data/actor/M\xC3\xBCller.act", "actor\r\n");
-    WriteBytes(Game() / "data/text/profile/english/M\xC3\xBCller.prf", "profile\r\n");
+    // The files as Create Character names them on this system.
+    WriteBytes(Game() / PathFromPlayerText("data/actor/M\xC3\xBCller.act"), "actor\r\n");
+    WriteBytes(Game() / PathFromPlayerText("data/text/profile/english/M\xC3\xBCller.prf"),
+               "profile\r\n");
     EXPECT_EQ(KeepReplacedOperative(Game(), "M\xC3\xBCller", "M\xFCller", When()), "");
     const fs::path kept =
         ReplacedOperativesFolder() / PathFromPlayerText("2026-12-15 14-05-09 M\xC3\xBCller");
     EXPECT_TRUE(fs::is_directory(kept));
     EXPECT_EQ(ListFiles(kept).size(), 2u);
+    EXPECT_EQ(ReadBytes(kept / PathFromPlayerText("M\xC3\xBCller.act")), "actor\r\n");
 }
 
 TEST_F(ReplacedOperatives, NothingToKeepForANewOperative) {
