@@ -123,6 +123,13 @@ OperativeChoice CheckChosenOperative(const std::filesystem::path& gameFolder,
         choice.refusal = UnencodableCharacterMessage(*problem);
         return choice;
     }
+    if (lastName->find_first_not_of(" \xA0") == std::string::npos) {
+        choice.refusal = "The file " + choice.fileName +
+                         " names no operative: the game loads an operative by its last name, "
+                         "and this file has none.";
+        choice.otherGameFolder.reset();
+        return choice;
+    }
     choice.lastName = *lastName;
     return choice;
 }

@@ -30,7 +30,6 @@ TEST(OpenOperativeRules, AnActorFileOfTheGamesActorFolderMayBeOpened) {
         {"Smith.act", "Smith"},
         {"O'Hara.ACT", "O'Hara"},
         {"Caf\u00e9.Act", "Caf\xe9"},
-        {".act", ""},
     };
     for (const auto& c : cases) {
         const OperativeChoice choice =
@@ -65,6 +64,18 @@ TEST(OpenOperativeRules, OtherFilesAndFoldersAreRefusedWithTheActorFolderNamed) 
             "another game's data/actor folder opens that game's operative.");
     EXPECT_EQ(OperativeChooserFolder(bare.path()), bare.path());
     EXPECT_EQ(OperativeChooserFolder(game.root()), actors);
+}
+
+TEST(OpenOperativeRules, AFileWithoutALastNameIsRefused) {
+    testing::TempGameFolder game;
+    for (const char* file : {".act", "  .ACT"}) {
+        const OperativeChoice choice =
+            CheckChosenOperative(game.root(), game.root() / "data" / "actor" / file);
+        EXPECT_EQ(choice.refusal, "The file " + std::string(file) +
+                                      " names no operative: the game loads an operative by its "
+                                      "last name, and this file has none.");
+        EXPECT_TRUE(choice.lastName.empty());
+    }
 }
 
 TEST(OpenOperativeRules, ANameTheSheetCannotHoldIsRefused) {
