@@ -33,7 +33,7 @@ DialogTable MakeAboutBoxTable() {
     table.controls.push_back(
         Label("Version", std::string(" Version ") + kProgramVersion, {8, 40, 56, 13}, false));
     table.controls.push_back(
-        Label("Copyright", "Corvantis Character Creator developers", {8, 80, 224, 13}, false));
+        Label("Copyright", "Character Creator developers, MIT licence", {8, 80, 224, 13}, false));
     table.controls.push_back(Label("Comments",
                                    "Thanks to Mira Holt, Ansel Varga, Priya Dunmore and Tobias "
                                    "Quill for testing and ideas.",

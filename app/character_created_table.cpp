@@ -58,6 +58,7 @@ DialogTable MakeCharacterCreatedTable() {
     // Not the default button, but the only control that takes the focus, so Enter and Space
     // press it all the same.
     table.controls.push_back(OkButtonControl("Button1", {192, 328, 75, 25}, false, true));
+    table.readingOrder = {"Label1", "Label5", "Label4", "Label6", "Label2", "Label3", "Button1"};
     return table;
 }
 

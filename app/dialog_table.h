@@ -41,6 +41,9 @@ struct DialogTable {
     int clientHeight = 0;
     ControlFont font;
     std::vector<DialogControl> controls;  // in creation order; a panel before what lies on it
+    // The controls as a screen reader reads them, top to bottom; empty when that is the creation
+    // order.
+    std::vector<const char*> readingOrder;
 };
 
 // The modal result of a dialog's OK button; closing the window otherwise gives kClosedResult.

@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "game_folder_rule.h"
 #include "path_display.h"
 
 namespace corvantis {
@@ -56,10 +57,6 @@ bool SameFolder(const fs::path& a, const fs::path& b) {
     return a.lexically_normal() == b.lexically_normal();
 }
 
-bool HasFolderAnyCase(const fs::path& folder, const char* name) {
-    return !SubfolderAnyCase(folder, name).empty();
-}
-
 }  // namespace
 
 const GameFolderQuestionTable& GameFolderQuestion() {
@@ -97,13 +94,8 @@ GameFolderChoices GameFolderChoiceLines(const std::vector<FoundGame>& found,
     return choices;
 }
 
-bool IsUsableGameFolder(const fs::path& folder) {
-    const fs::path data = SubfolderAnyCase(folder, "data");
-    return !data.empty() && HasFolderAnyCase(data, "actor");
-}
-
 bool AsksForGameFolderAtStart(bool folderGiven, const fs::path& startingFolder) {
-    return !folderGiven && !IsUsableGameFolder(startingFolder);
+    return !folderGiven && !HoldsActorFolder(startingFolder);
 }
 
 }  // namespace corvantis

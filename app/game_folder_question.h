@@ -57,10 +57,6 @@ struct GameFolderChoices {
 GameFolderChoices GameFolderChoiceLines(const std::vector<FoundGame>& found,
                                         const std::optional<std::filesystem::path>& current);
 
-// Whether `folder` can take the operatives' files: it exists and holds data/actor (any letter
-// case).
-bool IsUsableGameFolder(const std::filesystem::path& folder);
-
 // Whether the program asks "Where is the game?" at start: no game folder was given on the
 // command line and the starting folder is not usable.
 bool AsksForGameFolderAtStart(bool folderGiven, const std::filesystem::path& startingFolder);

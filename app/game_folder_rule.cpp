@@ -1,5 +1,6 @@
 #include "game_folder_rule.h"
 
+#include "character_file_paths.h"
 #include "game_folder_contents.h"
 #include "path_display.h"
 #include "settings_file.h"
@@ -29,10 +30,17 @@ bool RememberGameFolder(const fs::path& folder) {
     return WriteGameFolderSetting(folder);
 }
 
+bool HoldsActorFolder(const fs::path& folder) {
+    // Where the actor file of any operative would go: only the folders on the way matter.
+    return LocateCharacterFiles(folder, "x")[0].missingFolder.empty();
+}
+
 fs::path StartingGameFolder(const std::optional<fs::path>& argument,
                             const fs::path& workingFolder) {
     if (argument) return *argument;
-    if (HoldsDataFolder(workingFolder)) return workingFolder;
+    // A desktop menu starts the program in the home folder, where a "Data" folder of the
+    // player's own is no sign of the game: the game's actor folder is.
+    if (HoldsActorFolder(workingFolder)) return workingFolder;
     if (std::optional<fs::path> remembered = RememberedGameFolder()) return *remembered;
     return workingFolder;
 }

@@ -8,10 +8,14 @@
 namespace corvantis {
 
 // The game folder the files go to at start, the first that applies: the folder given on the
-// command line; the working folder when it holds a data folder; the folder chosen last time
-// (while it still holds a data folder); the working folder.
+// command line; the working folder when it holds the game's actor folder (data/actor, in any
+// letter case); the folder chosen last time (while it still holds a data folder); the working
+// folder.
 std::filesystem::path StartingGameFolder(const std::optional<std::filesystem::path>& argument,
                                          const std::filesystem::path& workingFolder);
+
+// Whether `folder` holds data/actor, in any letter case.
+bool HoldsActorFolder(const std::filesystem::path& folder);
 
 // The folder last chosen with File > Game Folder..., if it still holds a data folder. A
 // remembered folder that no longer does is forgotten.

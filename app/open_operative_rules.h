@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,21 +25,36 @@ struct OperativeChoice {
     std::string fileName;  // the chosen file's name, UTF-8, for the messages
     std::string lastName;  // the operative's last name, Windows-1252 bytes, as the sheet holds it
     std::string refusal;   // why it cannot be opened; empty when it can
+    // Set when the file is an actor file in another game's data/actor folder: that game's folder,
+    // to which the program offers to switch before opening it.
+    std::optional<std::filesystem::path> otherGameFolder;
 };
 
 // The operative's files are named after its last name, and the game reads them from its own
 // folders only: the chosen file must be an actor file (.act, in any letter case) in the game
-// folder's actor folder, or it could not be written back where it was; and its name must be one
-// the sheet can hold.
+// folder's actor folder, or in another game's (then `otherGameFolder` names that game), or it
+// could not be written back where it was; and its name must be one the sheet can hold.
 OperativeChoice CheckChosenOperative(const std::filesystem::path& gameFolder,
                                      const std::filesystem::path& chosen);
 
 // When the operative's files could not be read: `error` is the reader's.
 std::string OperativeNotOpenedMessage(std::string_view fileName, std::string_view error);
 
-// When the operative was read but not everything was taken over as it was: the reader's
-// warnings and the filling's notes, one a line. Empty when there are none.
-std::string OperativeOpenedWithNotesMessage(std::string_view fileName,
+// Asked before an operative of another game folder is opened: whether to switch to that folder.
+std::string SwitchGameFolderQuestion(std::string_view fileName,
+                                     const std::filesystem::path& otherGameFolder);
+// Its two answers; `&` marks the access key. Cancel is the default and the Escape answer.
+inline constexpr const char* kSwitchAnswer = "&Switch";
+inline constexpr const char* kSwitchCancelAnswer = "Cancel";
+
+// When the operative was read but not everything was taken over as it was: `warnings` (the
+// reader's) and `notes` (the filling's) in groups with a blank line between them, the skills the
+// files give wrongly in one line, nothing twice. The operative is named by its first and last
+// name as the sheet shows them (UTF-8), or by `fileName` while both are blank. Empty when there
+// is nothing to say.
+std::string OperativeOpenedWithNotesMessage(std::string_view operativeName,
+                                            std::string_view fileName,
+                                            const std::vector<std::string>& warnings,
                                             const std::vector<std::string>& notes);
 
 }  // namespace corvantis

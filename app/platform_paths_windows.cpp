@@ -15,4 +15,9 @@ std::filesystem::path ConfigurationFolder() {
     return {};
 }
 
+// Data and settings share the local application data folder, as Windows programs keep them.
+std::filesystem::path DataFolder() {
+    return ConfigurationFolder();
+}
+
 }  // namespace corvantis

@@ -4,7 +4,9 @@
 
 #include "game_folder_contents.h"
 #include "last_name_check.h"
+#include "operative_backup.h"
 #include "path_display.h"
+#include "replaced_operatives.h"
 
 namespace corvantis {
 
@@ -23,7 +25,10 @@ std::optional<std::string> ReplaceOperativeQuestion(std::string_view lastName,
     }
     return "An operative with the last name \"" + std::string(lastName) +
            "\" already exists in the game folder\n" + PathForPlayer(gameFolder) + "\n\n" + files +
-           "\n\nReplace the operative's files with this sheet?";
+           "\n\nIts current files are kept first in the folder\n" +
+           PathForPlayer(ReplacedOperativesFolder()) + "\n(the newest " +
+           std::to_string(kKeptBackups) +
+           " replaced operatives are kept).\n\nReplace the operative's files with this sheet?";
 }
 
 }  // namespace corvantis

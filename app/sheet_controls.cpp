@@ -1,6 +1,7 @@
 #include "sheet_controls.h"
 
 #include "last_name_check.h"
+#include "measures_preview.h"
 #include "sheet_field_limits.h"
 #include "skill_list.h"
 
@@ -13,6 +14,7 @@ constexpr ControlFont kHeadingFont{kFamily, 15, false};
 constexpr ControlFont kSmallFont{kFamily, 13, false};
 constexpr ControlFont kSeparatorFont{kFamily, 13, true};
 constexpr ControlFont kButtonFont{kFamily, 16, false};
+constexpr ControlFont kPreviewFont{kFamily, 11, false};
 
 constexpr int kFirstSkillTop = 32;
 constexpr int kSkillRowSpacing = 24;
@@ -123,17 +125,16 @@ std::vector<SheetControl> BuildSheetControls() {
          "Egyptian", "French",     "German",   "Greek",        "Israeli", "Italian",  "Norwegian",
          "Other",    "Polish",     "Russian",  "South Korean", "Spanish", "Swedish"}));
 
-    // One group: the selected button is the pair's tab stop, so the Female button is reached at
-    // its own place, at the end of the order, only while it is selected.
+    // One group holding one tab place: Tab reaches the selected button, the arrow keys move
+    // within the pair.
     c.push_back(RadioButton(std::string(kMaleButton), {16, 128, 57, 17}, "Male", 3, true));
-    c.push_back(RadioButton(std::string(kFemaleButton), {104, 128, 81, 17}, "Female", 27, false));
+    c.push_back(RadioButton(std::string(kFemaleButton), {104, 128, 81, 17}, "Female", 3, false));
 
     c.push_back(Label("Label35", {16, 160, 73, 18}, "Military ID", kHeadingFont));
     SheetControl idFirst =
         Field("mid1", K::Edit, {16, 184, 65, 24}, 4, "Military ID, first part", "Label35",
               &SheetValues::idFirst, "Military ID (first part)", int{kIdFirstPartLength});
     idFirst.text = "RCT0000";
-    idFirst.tabStop = false;  // clicked into, never reached by Tab
     c.push_back(std::move(idFirst));
     c.push_back(Label("Label36", {88, 184, 9, 16}, "_", kSeparatorFont));
     SheetControl idSecond =
@@ -150,9 +151,12 @@ std::vector<SheetControl> BuildSheetControls() {
     c.push_back(std::move(image));
     SheetControl upDown;
     upDown.objectName = std::string(kPortraitUpDown);
-    upDown.kind = K::UpDown;  // horizontal, no wrap-around, no associated control
+    // Horizontal, no wrap-around, no associated control. A tab stop: the arrow keys step the
+    // portrait as the arrows do.
+    upDown.kind = K::UpDown;
     upDown.rect = {224, 184, 97, 25};
     upDown.tabPlace = 6;
+    upDown.tabStop = true;
     upDown.range = ControlRange{-500, 500, 0, 1, 1};
     upDown.accessibleName = "Choose portrait";
     c.push_back(std::move(upDown));
@@ -184,6 +188,9 @@ std::vector<SheetControl> BuildSheetControls() {
     // Shows the remaining points from construction on.
     c.push_back(Label(std::string(kRemainingPointsLabel), {552, 280, 16, 16}, {}, kSmallFont));
 
+    // What the profile will hold for the height and weight, in the free strip above them.
+    c.push_back(Label(std::string(kMeasuresPreviewLabel), {360, 296, 273, 14},
+                      MeasuresPreview({}, {}), kPreviewFont));
     c.push_back(Label("Label33", {360, 312, 77, 18}, "Height (ft)", kHeadingFont));
     c.push_back(Field("height", K::Edit, {360, 336, 49, 24}, 21, "Height in feet", "Label33",
                       &SheetValues::height, "Height", kHeightAndWeightLength));
@@ -251,6 +258,11 @@ std::string PortraitAccessibleName(int picIndex, int count) {
 
 std::string RemainingPointsAccessibleName(std::string_view caption, std::string_view remaining) {
     return std::string(caption) + ' ' + std::string(remaining);
+}
+
+std::string SkillPointsAnnouncement(std::string_view remaining, bool stoppedAtLimit) {
+    const std::string left = std::string(remaining) + (remaining == "1" ? " point left" : " points left");
+    return stoppedAtLimit ? "Stopped at the limit: " + left : left;
 }
 
 }  // namespace corvantis

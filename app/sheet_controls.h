@@ -35,8 +35,10 @@ struct SheetControl {
     ControlRect rect;
     std::optional<ControlFont> font;  // empty: the window's font
     std::string text;                 // caption or starting text
-    int tabPlace = -1;                // place in the tab order; -1 when not in it
-    bool tabStop = false;             // reached by Tab (a radio pair: the selected one only)
+    // Place in the tab order; -1 when not in it. The buttons of a radio group share one place,
+    // and Tab reaches the selected one.
+    int tabPlace = -1;
+    bool tabStop = false;             // reached by Tab (a radio group: the selected one only)
     bool checked = false;             // a radio button selected at start
     int maxLength = 0;                // characters the control holds; 0 when it sets no limit
     std::vector<std::string> items;   // a list's items, in order
@@ -104,11 +106,20 @@ inline constexpr std::string_view kCreateButton = "Button1";
 
 // The control that has the focus when the window is first shown.
 inline constexpr std::string_view kFirstFocus = "fname";
+// The field the player is sent to when Create Character refuses the last name. After any
+// refusal the window puts the focus on the field to change, with its text selected.
+inline constexpr std::string_view kLastNameField = "lname";
 
 // "Portrait 3 of 31" for the portrait shown, counted from 1.
 std::string PortraitAccessibleName(int picIndex, int count);
 // The remaining points read with their caption: "Skill Points Remaining: 340".
 std::string RemainingPointsAccessibleName(std::string_view caption, std::string_view remaining);
+// What a screen reader says after a skill bar moved: "280 points left", or, when the budget
+// pushed the bar back, "Stopped at the limit: 0 points left".
+std::string SkillPointsAnnouncement(std::string_view remaining, bool stoppedAtLimit);
+
+// The name of the group the sex pair forms, for screen readers.
+inline constexpr std::string_view kSexGroupName = "Sex";
 
 // The sheet's text fields in the order Create Character reads them; the first one holding a
 // character the files cannot store is the one the player is told about.

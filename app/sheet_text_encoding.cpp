@@ -64,10 +64,10 @@ EncodedSheet EncodeSheetFields(const std::function<std::string(std::string_view)
         std::optional<UnencodableCharacter> problem;
         std::optional<std::string> bytes =
             EncodeSheetText(control->fieldName, fieldText(name), problem);
-        if (!bytes) return {std::nullopt, UnencodableCharacterMessage(*problem)};
+        if (!bytes) return {std::nullopt, UnencodableCharacterMessage(*problem), std::string(name)};
         values.*(control->value) = std::move(*bytes);
     }
-    return {std::move(values), {}};
+    return {std::move(values), {}, {}};
 }
 
 }  // namespace corvantis

@@ -31,6 +31,7 @@ std::string UnencodableCharacterMessage(const UnencodableCharacter& problem);
 struct EncodedSheet {
     std::optional<SheetValues> values;  // empty when a field could not be stored
     std::string refusal;                // then the message for the player
+    std::string refusedField;           // and the object name of the field to change
 };
 
 // The sheet's text fields for Create Character: `fieldText` gives a control's text (UTF-8) by its

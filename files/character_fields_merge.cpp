@@ -18,14 +18,6 @@ void TakeIfGiven(std::optional<std::string>& given, std::string& field) {
     if (given) field = std::move(*given);
 }
 
-void WarnIfLonger(std::vector<std::string>& warnings, const std::string& value, std::size_t limit,
-                  std::string_view what) {
-    if (value.size() <= limit) return;
-    warnings.push_back("The files give a " + std::string(what) + " of " +
-                       std::to_string(value.size()) + " characters; the sheet holds " +
-                       std::to_string(limit) + " and cuts the rest.");
-}
-
 }  // namespace
 
 ReadCharacterResult MergeCharacterFields(ActorFileFields actor,
@@ -75,9 +67,7 @@ ReadCharacterResult MergeCharacterFields(ActorFileFields actor,
         TakeIfGiven(profile->eyes, sheet.eyes);
     }
 
-    WarnIfLonger(warnings, sheet.nationality, kListFieldLength, "nationality");
-    WarnIfLonger(warnings, sheet.specialty, kListFieldLength, "specialty");
-    WarnIfLonger(warnings, sheet.history, kHistoryLength, "history");
+    // What is longer than a field holds is cut, and said, where the sheet is filled.
     result.sheet = std::move(sheet);
     return result;
 }

@@ -69,6 +69,9 @@ bool IsDeviceName(std::string_view name) {
 
 std::string CheckLastName(std::string_view lastName) {
     const std::string why = ": the last name becomes part of the character's file names.";
+    // Spaces and no-break spaces only: no name a player could find the operative by.
+    if (lastName.find_first_not_of(" \xA0") == std::string_view::npos)
+        return std::string(kEmptyLastNameRefusal);
     for (const char c : lastName) {
         if (const char* named = ForbiddenCharacterNamed(c))
             return std::string("The last name cannot contain ") + named + why;

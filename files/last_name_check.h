@@ -11,7 +11,13 @@ inline constexpr std::size_t kMaxLastNameBytes = 29;
 
 // Checks that `lastName` (Windows-1252 bytes) can be used in the character's file names on
 // every system the game runs on. Returns what is wrong, in words a player understands, or an
-// empty text when the name is fine. The empty last name is fine: the game accepts ".act".
+// empty text when the name is fine. An empty last name, or one of blanks only, is refused: the
+// game cannot load an operative whose files are named ".act".
 std::string CheckLastName(std::string_view lastName);
+
+// The refusal of an empty last name.
+inline constexpr std::string_view kEmptyLastNameRefusal =
+    "Please enter a last name: the game loads an operative by its last name, which names the "
+    "character's files.";
 
 }  // namespace corvantis

@@ -1,5 +1,7 @@
 #include "accessible_names.h"
 
+#include <QAccessible>
+
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -43,6 +45,14 @@ void NamePortrait(QLabel* image, int picIndex, int count) {
 void NameRemainingPoints(QLabel* caption, QLabel* remaining) {
     remaining->setAccessibleName(QString::fromStdString(RemainingPointsAccessibleName(
         caption->text().toStdString(), remaining->text().toStdString())));
+}
+
+void AnnounceSkillPoints(QWidget* bar, const std::string& remaining, bool stoppedAtLimit) {
+    const QString text = QString::fromStdString(SkillPointsAnnouncement(remaining, stoppedAtLimit));
+    if (bar->accessibleDescription() == text) return;
+    bar->setAccessibleDescription(text);
+    QAccessibleEvent event(bar, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
 }
 
 }  // namespace corvantis

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 class QLabel;
 class QWidget;
 
@@ -16,5 +18,9 @@ void NamePortrait(QLabel* image, int picIndex, int count);
 
 // The remaining points read with their caption: "Skill Points Remaining: 340".
 void NameRemainingPoints(QLabel* caption, QLabel* remaining);
+
+// Tells screen readers the points left after `bar` moved, and whether the budget pushed it back:
+// the bar's description changes, which a reader speaks for the focused bar.
+void AnnounceSkillPoints(QWidget* bar, const std::string& remaining, bool stoppedAtLimit);
 
 }  // namespace corvantis

@@ -3,10 +3,13 @@
 #include <algorithm>
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDialog>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QKeySequence>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -15,6 +18,7 @@
 
 #include "accessible_names.h"
 #include "create_character_report.h"
+#include "discard_question.h"
 #include "enter_key_presses_button.h"
 #include "exception_display.h"
 #include "game_folder_contents.h"
@@ -23,6 +27,7 @@
 #include "horizontal_up_down.h"
 #include "last_name_check.h"
 #include "main_menu.h"
+#include "measures_preview.h"
 #include "menu_bar_keyboard.h"
 #include "path_text.h"
 #include "pixel_fonts.h"
@@ -85,6 +90,7 @@ CharacterSheetWindow::CharacterSheetWindow(QWidget* parent)
     for (SkillRow& row : m_skills) SetLabelText(row.value, QString::number(row.bar->value()));
     SetLabelText(m_remaining, QString::fromStdString(m_budget.RemainingText()));
     NameRemainingPoints(m_remainingCaption, m_remaining);
+    MarkSaved();
 }
 
 void CharacterSheetWindow::BuildMenu() {
@@ -109,6 +115,10 @@ void CharacterSheetWindow::BuildMenu() {
         }
         QAction* item = menu->addAction(caption);
         item->setObjectName(name);
+        // Linux: every shortcut of the table, Ctrl+Q included.
+        if (!entry.shortcut.empty())
+            item->setShortcut(QKeySequence(QString::fromUtf8(
+                entry.shortcut.data(), static_cast<qsizetype>(entry.shortcut.size()))));
         switch (entry.command) {
             case MenuCommand::OpenOperative:
                 connect(item, &QAction::triggered, this, &CharacterSheetWindow::OpenOperative);
@@ -159,6 +169,7 @@ void CharacterSheetWindow::BuildControls(QWidget* sheet) {
         row.bar = qobject_cast<SkillScrollBar*>(Control(SkillBarName(skill)));
     }
 
+    GroupSexPair(sheet);
     // Only the selected button of the pair is reached by Tab.
     auto followSelection = [this] {
         m_male->setFocusPolicy(m_male->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
@@ -171,6 +182,42 @@ void CharacterSheetWindow::BuildControls(QWidget* sheet) {
     connect(m_upDown, &HorizontalUpDown::Clicked, this, &CharacterSheetWindow::StepPortrait);
     ConnectSkillRows();
     connect(m_create, &QPushButton::clicked, this, &CharacterSheetWindow::CreateCharacter);
+
+    // What the profile will hold, as the player types.
+    auto* preview = qobject_cast<QLabel*>(Control(kMeasuresPreviewLabel));
+    auto* height = qobject_cast<QLineEdit*>(Control("height"));
+    auto* weight = qobject_cast<QLineEdit*>(Control("weight"));
+    if (preview && height && weight) {
+        auto update = [preview, height, weight] {
+            SetLabelText(preview, FromLayer(MeasuresPreview(ToLayer(height->text()),
+                                                            ToLayer(weight->text()))));
+        };
+        connect(height, &QLineEdit::textChanged, this, update);
+        connect(weight, &QLineEdit::textChanged, this, update);
+    }
+}
+
+void CharacterSheetWindow::GroupSexPair(QWidget* sheet) {
+    // A group that draws nothing: it only tells screen readers that the pair is the sex.
+    class NamedGroup : public QGroupBox {
+    public:
+        using QGroupBox::QGroupBox;
+
+    protected:
+        void paintEvent(QPaintEvent*) override {}
+    };
+    auto* group = new NamedGroup(sheet);
+    group->setObjectName("sexGroup");
+    group->setFlat(true);
+    group->setAccessibleName(FromLayer(std::string(kSexGroupName)));
+    const QRect area = m_male->geometry().united(m_female->geometry());
+    group->setGeometry(area);
+    for (QRadioButton* button : {m_male, m_female}) {
+        const QRect place = button->geometry().translated(-area.topLeft());
+        button->setParent(group);
+        button->setGeometry(place);
+        button->show();
+    }
 }
 
 void CharacterSheetWindow::ConnectSkillRows() {
@@ -183,13 +230,14 @@ void CharacterSheetWindow::ConnectSkillRows() {
 }
 
 void CharacterSheetWindow::SetTabOrder() {
-    // The controls that take the focus, by their tab places; the Female button closes the chain.
+    // The controls that take the focus, by their tab places; the two buttons of the sex pair
+    // share theirs, in table order.
     const std::vector<SheetControl>& table = SheetControls();
     std::vector<std::pair<int, QWidget*>> places;
     for (std::size_t i = 0; i < table.size() && i < m_controls.size(); ++i)
         if (table[i].tabPlace >= 0 && m_controls[i]->focusPolicy() != Qt::NoFocus)
             places.emplace_back(table[i].tabPlace, m_controls[i]);
-    std::sort(places.begin(), places.end(),
+    std::stable_sort(places.begin(), places.end(),
               [](const auto& a, const auto& b) { return a.first < b.first; });
     for (std::size_t i = 1; i < places.size(); ++i)
         setTabOrder(places[i - 1].second, places[i].second);
@@ -255,16 +303,49 @@ void CharacterSheetWindow::AskWhereTheGameIs(const std::optional<std::filesystem
         question.exec();
         chosen = question.Chosen();
     }
-    if (!chosen) return;
-    SetGameFolder(*chosen);
-    const bool remembered = RememberGameFolder(*chosen);
+    if (chosen) SwitchGameFolder(*chosen);
+}
+
+void CharacterSheetWindow::SwitchGameFolder(const std::filesystem::path& folder) {
+    SetGameFolder(folder);
+    const bool remembered = RememberGameFolder(folder);
     const std::string warning =
-        ChosenGameFolderWarning(*chosen, MissingDataFolders(*chosen), remembered);
+        ChosenGameFolderWarning(folder, MissingDataFolders(folder), remembered);
     if (!warning.empty()) ShowWarning(QString::fromStdString(warning));
 }
 
 void CharacterSheetWindow::ExitProgram() {
-    RunGuarded([] { QCoreApplication::exit(0); });
+    RunGuarded([this] {
+        if (MayDiscardChanges()) QCoreApplication::exit(0);
+    });
+}
+
+void CharacterSheetWindow::closeEvent(QCloseEvent* event) {
+    bool mayClose = true;
+    RunGuarded([this, &mayClose] { mayClose = MayDiscardChanges(); });
+    if (mayClose)
+        event->accept();
+    else
+        event->ignore();
+}
+
+SheetSnapshot CharacterSheetWindow::CurrentSnapshot() const {
+    std::array<int, kSkillCount> skills{};
+    for (std::size_t skill = 0; skill < m_skills.size(); ++skill)
+        skills[skill] = m_skills[skill].bar->value();
+    return TakeSheetSnapshot(
+        [this](std::string_view objectName) { return FieldText(Control(objectName)); }, skills,
+        m_female->isChecked(), picIndex());
+}
+
+void CharacterSheetWindow::MarkSaved() {
+    m_unsaved.MarkSaved(CurrentSnapshot());
+}
+
+bool CharacterSheetWindow::MayDiscardChanges() {
+    if (!m_unsaved.Changed(CurrentSnapshot())) return true;
+    return AskDiscardChanges(this, FromLayer(DiscardChangesQuestion(ToLayer(m_firstName->text()),
+                                                                    ToLayer(m_lastName->text()))));
 }
 
 void CharacterSheetWindow::ShowAboutBox() {
@@ -277,13 +358,16 @@ void CharacterSheetWindow::SkillBarChanged(int skill) {
     RunGuarded([this, skill] {
         SkillRow& row = m_skills[static_cast<std::size_t>(skill)];
         // The bar's value, not the signal's argument: a nested change may have moved it since.
-        const SkillChange change = m_budget.Change(skill, row.bar->value());
+        const int asked = row.bar->value();
+        const SkillChange change = m_budget.Change(skill, asked);
         // Moving the bar back runs this handler once more, nested; the budget then finds
         // nothing to change, so both runs leave the same labels.
         row.bar->setValue(change.position);
         SetLabelText(row.value, QString::fromStdString(change.valueLabel));
         SetLabelText(m_remaining, QString::fromStdString(change.remainingLabel));
         NameRemainingPoints(m_remainingCaption, m_remaining);
+        // Runs after the nested change, so a bar pushed back says so last.
+        AnnounceSkillPoints(row.bar, change.remainingLabel, change.position != asked);
     });
 }
 
@@ -311,7 +395,9 @@ void CharacterSheetWindow::CreateCharacter() {
         const CreateCharacterResult result = m_createFiles(*values, gameFolder);
         if (!result.refusal.empty()) {
             ShowWarning(QString::fromStdString(result.refusal));
+            FocusField(kLastNameField);
         } else if (result.AllWritten()) {
+            MarkSaved();
             if (m_confirmation) m_confirmation->exec();
         } else {
             ShowWarning(QString::fromStdString(UnwrittenFilesMessage(result, gameFolder)));
@@ -327,8 +413,24 @@ std::optional<SheetValues> CharacterSheetWindow::ReadSheetValues() {
     values.picIndex = picIndex();
     const EncodedSheet encoded = EncodeSheetFields(
         [this](std::string_view objectName) { return FieldText(Control(objectName)); }, values);
-    if (!encoded.values) ShowWarning(FromLayer(encoded.refusal));
+    if (!encoded.values) {
+        ShowWarning(FromLayer(encoded.refusal));
+        FocusField(encoded.refusedField);
+    }
     return encoded.values;
+}
+
+void CharacterSheetWindow::FocusField(std::string_view objectName) {
+    QWidget* field = Control(objectName);
+    if (field == nullptr) return;
+    field->setFocus(Qt::OtherFocusReason);
+    if (auto* edit = qobject_cast<QLineEdit*>(field)) {
+        edit->selectAll();
+    } else if (auto* combo = qobject_cast<QComboBox*>(field)) {
+        if (combo->lineEdit()) combo->lineEdit()->selectAll();
+    } else if (auto* memo = qobject_cast<HistoryMemo*>(field)) {
+        memo->selectAll();
+    }
 }
 
 void CharacterSheetWindow::ShowWarning(const QString& text) {

@@ -18,6 +18,7 @@
 #include "sheet_values.h"
 #include "skill_budget.h"
 #include "skill_list.h"
+#include "unsaved_sheet.h"
 
 class QAction;
 class QDialog;
@@ -81,13 +82,21 @@ public:
     void ChooseGameFolder();
     // At a start without a usable game folder: "Where is the game?" over the sheet.
     void AskForGameFolderAtStart();
+    // Uses `folder` as the game folder from now on and remembers it, warning as
+    // File > Game Folder... does.
+    void SwitchGameFolder(const std::filesystem::path& folder);
     void ExitProgram();
     void ShowAboutBox();
     void CreateCharacter();
     void StepPortrait(UpDownButton button);
 
+    // Whether the sheet may be left: yes when it holds no changes since the start, the last
+    // Create Character or the last Open Operative, else only when the player answers Discard.
+    bool MayDiscardChanges();
+
 protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     struct SkillRow {
@@ -97,6 +106,8 @@ private:
 
     void BuildMenu();
     void BuildControls(QWidget* sheet);
+    // Puts the two sex buttons into one group named for screen readers.
+    void GroupSexPair(QWidget* sheet);
     void ConnectSkillRows();
     void SetTabOrder();
     // The widget made from the control table's row of that object name.
@@ -109,7 +120,14 @@ private:
     void ShowWarning(const QString& text);
     // Asks "Where is the game?" and takes the folder chosen, remembering it for the next start.
     void AskWhereTheGameIs(const std::optional<std::filesystem::path>& current);
+    SheetSnapshot CurrentSnapshot() const;
+    // The sheet as it stands now is the one written or opened.
+    void MarkSaved();
+    // Puts the keyboard focus on the field of that object name, its text selected: where the
+    // player changes what was refused.
+    void FocusField(std::string_view objectName);
 
+    UnsavedSheet m_unsaved;
     SkillBudget m_budget;
     PortraitSelection m_portrait;
     PortraitSet m_portraits;

@@ -1,14 +1,32 @@
 #include "horizontal_up_down.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QToolButton>
+
+#include "focus_frame.h"
 
 namespace corvantis {
 
 namespace {
 
+// The arrows cover the whole control, so they show its focus.
+class ArrowButton : public QToolButton {
+public:
+    explicit ArrowButton(QWidget* upDown) : QToolButton(upDown), m_upDown(upDown) {}
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QToolButton::paintEvent(event);
+        PaintFocusFrame(m_upDown, this);
+    }
+
+private:
+    QWidget* m_upDown;
+};
+
 QToolButton* CreateArrowButton(Qt::ArrowType arrow, const char* name, QWidget* parent) {
-    auto* button = new QToolButton(parent);
+    auto* button = new ArrowButton(parent);
     button->setObjectName(name);
     button->setArrowType(arrow);
     button->setAutoRepeat(true);
@@ -26,7 +44,7 @@ HorizontalUpDown::HorizontalUpDown(int minimum, int maximum, int position, QWidg
       m_position(position),
       m_previous(CreateArrowButton(Qt::LeftArrow, "previousArrow", this)),
       m_next(CreateArrowButton(Qt::RightArrow, "nextArrow", this)) {
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::StrongFocus);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -41,6 +59,46 @@ void HorizontalUpDown::StepBy(int step) {
     if (moved == m_position) return;
     m_position = moved;
     emit Clicked(step > 0 ? UpDownButton::Next : UpDownButton::Previous);
+}
+
+}  // namespace corvantis
+
+namespace corvantis {
+
+void HorizontalUpDown::keyPressEvent(QKeyEvent* event) {
+    if ((event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Down:
+            StepBy(-1);
+            break;
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+            StepBy(1);
+            break;
+        default:
+            QWidget::keyPressEvent(event);
+            return;
+    }
+    event->accept();
+}
+
+void HorizontalUpDown::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    RepaintArrows();
+}
+
+void HorizontalUpDown::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    RepaintArrows();
+}
+
+void HorizontalUpDown::RepaintArrows() {
+    m_previous->update();
+    m_next->update();
 }
 
 }  // namespace corvantis

@@ -11,7 +11,8 @@ namespace corvantis {
 // A horizontal up-down control: two arrow buttons side by side, the left one stepping the
 // position towards the minimum, the right one towards the maximum, repeating while held. The
 // position stops at the limits (no wrap-around), and Clicked is raised only when a step really
-// moved it, telling in which direction. It takes no keyboard focus.
+// moved it, telling in which direction. It is a tab stop: with the focus, Left and Down step as
+// the left arrow does, Right and Up as the right arrow, and a frame shows the focus.
 class HorizontalUpDown : public QWidget {
     Q_OBJECT
 
@@ -23,8 +24,14 @@ public:
 signals:
     void Clicked(corvantis::UpDownButton button);
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
 private:
     void StepBy(int step);
+    void RepaintArrows();
 
     int m_minimum;
     int m_maximum;

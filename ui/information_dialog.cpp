@@ -82,6 +82,10 @@ void InformationDialog::BuildFromTable(const DialogTable& table) {
         if (control.hasOwnFont) widget->setFont(FontOf(control.font));
         if (control.takesFirstFocus) widget->setFocus();
     }
+    // Screen readers take a dialog's texts in the order of its children: raising each in turn
+    // puts them in reading order (they do not overlap, so nothing shows differently).
+    for (const char* name : table.readingOrder)
+        if (auto* widget = findChild<QWidget*>(QString::fromLatin1(name))) widget->raise();
 }
 
 QLabel* InformationDialog::AddLabel(QWidget* parent, const char* name, const QString& text,

@@ -3,6 +3,9 @@
 // and sheet_fill.h; this carries it out on the widgets.
 
 #include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QToolButton>
@@ -11,6 +14,7 @@
 #include "exception_display.h"
 #include "horizontal_up_down.h"
 #include "open_operative_rules.h"
+#include "program_identity.h"
 #include "path_text.h"
 #include "read_character.h"
 #include "sheet_fill.h"
@@ -30,6 +34,23 @@ QString DefaultChooseOperative(QWidget* parent, const QString& folder) {
                                         FromView(kOperativeFilterName));
 }
 
+// Switch (the access key marked) or Cancel, Cancel the default and the Escape answer.
+bool AskSwitchGameFolder(QWidget* parent, const QString& question) {
+    QMessageBox box(QMessageBox::Question, QString::fromLatin1(kApplicationTitle), question,
+                    QMessageBox::NoButton, parent);
+    box.setObjectName("switchGameFolderQuestion");
+    QPushButton* switchButton =
+        box.addButton(QString::fromUtf8(kSwitchAnswer), QMessageBox::AcceptRole);
+    switchButton->setObjectName("switchButton");
+    QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+    cancel->setText(QString::fromUtf8(kSwitchCancelAnswer));
+    cancel->setObjectName("cancelButton");
+    box.setDefaultButton(cancel);
+    box.setEscapeButton(cancel);
+    box.exec();
+    return box.clickedButton() == switchButton;
+}
+
 }  // namespace
 
 void CharacterSheetWindow::SetChooseOperative(ChooseOperativeFunction chooseOperative) {
@@ -38,6 +59,7 @@ void CharacterSheetWindow::SetChooseOperative(ChooseOperativeFunction chooseOper
 
 void CharacterSheetWindow::OpenOperative() {
     RunGuarded([this] {
+        if (!MayDiscardChanges()) return;
         const std::filesystem::path gameFolder = GameFolder();
         const QString startIn = PathText(OperativeChooserFolder(gameFolder));
         const QString chosen =
@@ -48,20 +70,29 @@ void CharacterSheetWindow::OpenOperative() {
 
 void CharacterSheetWindow::OpenOperativeFile(const std::filesystem::path& actorFile) {
     RunGuarded([this, &actorFile] {
-        const std::filesystem::path gameFolder = GameFolder();
-        const OperativeChoice choice = CheckChosenOperative(gameFolder, actorFile);
+        const OperativeChoice choice = CheckChosenOperative(GameFolder(), actorFile);
         if (!choice.refusal.empty()) {
             ShowWarning(FromLayer(choice.refusal));
             return;
         }
+        if (choice.otherGameFolder) {
+            if (!AskSwitchGameFolder(this, FromLayer(SwitchGameFolderQuestion(
+                                               choice.fileName, *choice.otherGameFolder))))
+                return;
+            SwitchGameFolder(*choice.otherGameFolder);
+        }
+        const std::filesystem::path gameFolder = GameFolder();
         const ReadCharacterResult read = ReadCharacterFiles(gameFolder, choice.lastName);
         if (!read.sheet) {
             ShowWarning(FromLayer(OperativeNotOpenedMessage(choice.fileName, read.error)));
             return;
         }
-        std::vector<std::string> notes = read.warnings;
+        std::vector<std::string> notes;
         for (const QString& note : FillSheet(*read.sheet)) notes.push_back(ToLayer(note));
-        const std::string message = OperativeOpenedWithNotesMessage(choice.fileName, notes);
+        MarkSaved();
+        const std::string name = (m_firstName->text() + ' ' + m_lastName->text()).trimmed().toStdString();
+        const std::string message =
+            OperativeOpenedWithNotesMessage(name, choice.fileName, read.warnings, notes);
         if (!message.empty()) ShowWarning(FromLayer(message));
     });
 }

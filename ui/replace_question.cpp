@@ -8,6 +8,7 @@
 
 #include "program_identity.h"
 #include "replace_question_text.h"
+#include "replaced_operatives.h"
 
 namespace corvantis {
 
@@ -29,7 +30,18 @@ bool MayReplaceOperative(QWidget* parent, const QString& lastName, std::string_v
     box.setDefaultButton(cancel);
     box.setEscapeButton(cancel);
     box.exec();
-    return box.clickedButton() == replace;
+    if (box.clickedButton() != replace) return false;
+
+    // The operative's current files are kept before anything is replaced; if they cannot be,
+    // nothing is.
+    const std::string failure = KeepReplacedOperative(gameFolder, lastName.toStdString(),
+                                                      lastNameBytes, LocalTimeNow());
+    if (failure.empty()) return true;
+    QMessageBox problem(QMessageBox::Warning, QString::fromLatin1(kApplicationTitle),
+                        QString::fromStdString(failure), QMessageBox::Ok, parent);
+    problem.setObjectName("sheetMessageBox");
+    problem.exec();
+    return false;
 }
 
 }  // namespace corvantis

@@ -46,7 +46,7 @@ TEST(AboutBoxTable, AFixedDialogOf267By244WithItsPanelLabelsAndOk) {
              "Panel1",
              {8, 80, 224, 13},
              0,
-             "Corvantis Character Creator developers",
+             "Character Creator developers, MIT licence",
              false},
             {"Comments",
              ControlKind::Label,

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include <string>
 
 #include "dialog_table_checks.h"
@@ -74,6 +77,20 @@ TEST(CharacterCreatedTable, AResizableWindowOf467By369WithItsTextsWordForWord) {
     EXPECT_FALSE(table.controls.back().isDefault);
     EXPECT_TRUE(table.controls.back().takesFirstFocus);
     EXPECT_EQ(table.controls.back().modalResult, kOkResult);
+}
+
+TEST(CharacterCreatedTable, ReadsTopToBottomThenOk) {
+    const DialogTable& table = CharacterCreatedTable();
+    ASSERT_EQ(table.readingOrder.size(), table.controls.size());
+    int previousTop = -1;
+    for (const char* name : table.readingOrder) {
+        const auto control =
+            std::find_if(table.controls.begin(), table.controls.end(),
+                         [&](const DialogControl& c) { return std::string(c.name) == name; });
+        ASSERT_NE(control, table.controls.end()) << name;
+        EXPECT_GT(control->rect.top, previousTop) << name;
+        previousTop = control->rect.top;
+    }
 }
 
 }  // namespace

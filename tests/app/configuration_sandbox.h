@@ -9,43 +9,60 @@
 
 namespace corvantis::testing {
 
-// Points the program's configuration folder (and so its settings file) at a new empty folder of
-// this object's own while it lives, never at the player's own settings: XDG_CONFIG_HOME on Linux,
-// LOCALAPPDATA on Windows.
-class ConfigurationSandbox {
+// Points one of the program's own folders at a new empty folder of this object's own while it
+// lives, never at the player's own: the variable names it on Linux; on Windows both are
+// LOCALAPPDATA.
+class FolderVariableSandbox {
 public:
 #ifdef _WIN32
-    static constexpr const wchar_t* kVariable = L"LOCALAPPDATA";
-    ConfigurationSandbox() {
+    explicit FolderVariableSandbox(const char*) {
         if (const wchar_t* old = _wgetenv(kVariable)) m_old = old;
         _wputenv_s(kVariable, m_folder.path().c_str());
     }
-    ~ConfigurationSandbox() {
+    ~FolderVariableSandbox() {
         _wputenv_s(kVariable, m_old ? m_old->c_str() : L"");
     }
+    static constexpr const wchar_t* kVariable = L"LOCALAPPDATA";
 #else
-    static constexpr const char* kVariable = "XDG_CONFIG_HOME";
-    ConfigurationSandbox() {
-        if (const char* old = std::getenv(kVariable)) m_old = old;
-        setenv(kVariable, m_folder.path().c_str(), 1);
+    explicit FolderVariableSandbox(const char* variable) : m_variable(variable) {
+        if (const char* old = std::getenv(m_variable)) m_old = old;
+        setenv(m_variable, m_folder.path().c_str(), 1);
     }
-    ~ConfigurationSandbox() {
+    ~FolderVariableSandbox() {
         if (m_old)
-            setenv(kVariable, m_old->c_str(), 1);
+            setenv(m_variable, m_old->c_str(), 1);
         else
-            unsetenv(kVariable);
+            unsetenv(m_variable);
     }
 #endif
-    ConfigurationSandbox(const ConfigurationSandbox&) = delete;
-    ConfigurationSandbox& operator=(const ConfigurationSandbox&) = delete;
+    FolderVariableSandbox(const FolderVariableSandbox&) = delete;
+    FolderVariableSandbox& operator=(const FolderVariableSandbox&) = delete;
 
     const std::filesystem::path& Folder() const {
         return m_folder.path();
     }
 
 private:
+#ifndef _WIN32
+    const char* m_variable;
+#endif
     TempFolder m_folder;
     std::optional<std::filesystem::path::string_type> m_old;
+};
+
+// The configuration folder, and so the settings file: XDG_CONFIG_HOME on Linux.
+class ConfigurationSandbox : public FolderVariableSandbox {
+public:
+#ifndef _WIN32
+    static constexpr const char* kVariable = "XDG_CONFIG_HOME";
+#endif
+    ConfigurationSandbox() : FolderVariableSandbox("XDG_CONFIG_HOME") {}
+};
+
+// The data folder, where replaced operatives are kept: XDG_DATA_HOME on Linux.
+class DataSandbox : public FolderVariableSandbox {
+public:
+    DataSandbox() : FolderVariableSandbox("XDG_DATA_HOME") {}
 };
 
 }  // namespace corvantis::testing

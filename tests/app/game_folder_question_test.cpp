@@ -116,7 +116,8 @@ TEST(GameFolderQuestion, TheFirstFoundIsSelectedAndTheCurrentFolderMarked) {
     }
 }
 
-// The program asks at start unless a folder was given or the starting folder holds data/actor.
+// The program asks at start unless a folder was given or the starting folder holds data/actor
+// (any letter case).
 TEST(GameFolderQuestion, ItIsAskedAtStartWithoutAUsableGameFolder) {
     testing::TempFolder scratch;
     const fs::path root = scratch.path();
@@ -128,8 +129,7 @@ TEST(GameFolderQuestion, ItIsAskedAtStartWithoutAUsableGameFolder) {
     } rows[] = {{"game", true}, {"upper", true}, {"bare", false}, {"empty", false},
                 {"missing", false}};
     for (const auto& row : rows) {
-        EXPECT_EQ(IsUsableGameFolder(root / row.folder), row.usable) << row.folder;
-        EXPECT_EQ(AsksForGameFolderAtStart(false, root / row.folder), !row.usable) << row.folder;
+                EXPECT_EQ(AsksForGameFolderAtStart(false, root / row.folder), !row.usable) << row.folder;
         EXPECT_FALSE(AsksForGameFolderAtStart(true, root / row.folder)) << row.folder;
     }
 }

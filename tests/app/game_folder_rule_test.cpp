@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 
@@ -20,15 +21,16 @@ bool Contains(const std::string& text, const std::string& part) {
 }
 
 // Game folders to choose between, each a folder of the scratch folder: `game` and `Other` hold
-// the three data folders (`Other` spelt "Data"), `bare` holds a data folder only, `empty`
-// nothing, `work` nothing.
+// the three data folders (`Other` spelt "Data"), `bare` holds a data folder only, `home` a
+// "Data" folder of the player's own, `loud` a "DATA/ACTOR" folder only, `empty` nothing, `work`
+// nothing.
 class GameFolderRule : public ::testing::Test {
 protected:
     void SetUp() override {
         for (const char* folder :
              {"game/data/actor", "game/data/text/bios/english", "game/data/text/profile/english",
               "Other/Data/actor", "Other/Data/text/bios/english", "Other/Data/text/profile/english",
-              "bare/data", "empty", "work"})
+              "bare/data", "home/Data/photos", "loud/DATA/ACTOR", "empty", "work"})
             fs::create_directories(Folder(folder));
     }
 
@@ -49,7 +51,10 @@ TEST_F(GameFolderRule, StartsInTheFirstFolderThatApplies) {
         {"empty", "game", "Other", "empty", true},  // the argument, whatever it holds
         {nullptr, "game", "Other", "game", true},   // a working folder with data
         {nullptr, "Other", nullptr, "Other", false},
-        {nullptr, "bare", "Other", "bare", true},   // any data folder will do
+        {nullptr, "loud", "Other", "loud", true},   // data/actor in any letter case
+        {nullptr, "bare", "Other", "Other", true},  // a data folder alone is not the game's
+        {nullptr, "home", "game", "game", true},    // nor is the player's own Data folder
+        {nullptr, "home", nullptr, "home", false},
         {nullptr, "work", "Other", "Other", true},  // then the folder chosen last time
         {nullptr, "work", "bare", "bare", true},
         {nullptr, "work", "empty", "work", false},  // forgotten: it holds no data any more
@@ -68,6 +73,19 @@ TEST_F(GameFolderRule, StartsInTheFirstFolderThatApplies) {
         EXPECT_EQ(StartingGameFolder(argument, Folder(row.working)), Folder(row.expected));
         EXPECT_EQ(ReadGameFolderSetting().has_value(), row.keptRemembered);
     }
+}
+
+TEST_F(GameFolderRule, TheActorFolderMarksTheGame) {
+    const struct Row {
+        const char* folder;
+        bool holds;
+    } rows[] = {{"game", true}, {"Other", true}, {"loud", true}, {"bare", false},
+                {"home", false}, {"empty", false}, {"gone", false}};
+    for (const Row& row : rows) EXPECT_EQ(HoldsActorFolder(Folder(row.folder)), row.holds) << row.folder;
+    // A file of that name is no folder.
+    fs::create_directories(Folder("fake/data"));
+    { std::ofstream(Folder("fake/data/actor")) << "x"; }
+    EXPECT_FALSE(HoldsActorFolder(Folder("fake")));
 }
 
 TEST_F(GameFolderRule, ANameThatIsNotPlainTextSurvivesTheSetting) {

@@ -46,5 +46,20 @@ TEST(MainMenu, EachAccessKeyOncePerMenuAndEveryCommandOnce) {
     EXPECT_EQ(commands.size(), 4u);
 }
 
+TEST(MainMenu, OpenAndExitHaveShortcutKeysExitOnLinuxOnly) {
+    for (const MenuEntry& entry : kMainMenu) {
+        SCOPED_TRACE(std::string(entry.objectName));
+        if (entry.command == MenuCommand::OpenOperative) {
+            EXPECT_EQ(entry.shortcut, "Ctrl+O");
+            EXPECT_TRUE(entry.shortcutOnWindows);
+        } else if (entry.command == MenuCommand::Exit) {
+            EXPECT_EQ(entry.shortcut, "Ctrl+Q");
+            EXPECT_FALSE(entry.shortcutOnWindows);
+        } else {
+            EXPECT_TRUE(entry.shortcut.empty());
+        }
+    }
+}
+
 }  // namespace
 }  // namespace corvantis

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "../files/temp_game_folder.h"
 #include "path_display.h"
@@ -13,10 +16,9 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string RefusalFor(const fs::path& actorFolder) {
-    return "Please choose an operative's actor file (.act) in the folder " +
+    return "Please choose an operative's actor file (.act) in the folder\n" +
            PathForPlayer(actorFolder) +
-           ".\n\nTo open an operative of another game folder, choose that folder first with "
-           "File > Game Folder....";
+           "\n\nAn actor file in another game's data/actor folder opens that game's operative.";
 }
 
 TEST(OpenOperativeRules, AnActorFileOfTheGamesActorFolderMayBeOpened) {
@@ -28,7 +30,6 @@ TEST(OpenOperativeRules, AnActorFileOfTheGamesActorFolderMayBeOpened) {
         {"Smith.act", "Smith"},
         {"O'Hara.ACT", "O'Hara"},
         {"Caf\u00e9.Act", "Caf\xe9"},
-        {".act", ""},
     };
     for (const auto& c : cases) {
         const OperativeChoice choice =
@@ -58,9 +59,23 @@ TEST(OpenOperativeRules, OtherFilesAndFoldersAreRefusedWithTheActorFolderNamed) 
     testing::TempFolder bare;
     EXPECT_EQ(
         CheckChosenOperative(bare.path(), bare.path() / "data" / "actor" / "Smith.act").refusal,
-        RefusalFor(bare.path() / "data" / "actor"));
+        "The game folder\n" + PathForPlayer(bare.path()) +
+            "\nhas no data/actor folder, so it holds no operative to open.\n\nAn actor file in "
+            "another game's data/actor folder opens that game's operative.");
     EXPECT_EQ(OperativeChooserFolder(bare.path()), bare.path());
     EXPECT_EQ(OperativeChooserFolder(game.root()), actors);
+}
+
+TEST(OpenOperativeRules, AFileWithoutALastNameIsRefused) {
+    testing::TempGameFolder game;
+    for (const char* file : {".act", "  .ACT"}) {
+        const OperativeChoice choice =
+            CheckChosenOperative(game.root(), game.root() / "data" / "actor" / file);
+        EXPECT_EQ(choice.refusal, "The file " + std::string(file) +
+                                      " names no operative: the game loads an operative by its "
+                                      "last name, and this file has none.");
+        EXPECT_TRUE(choice.lastName.empty());
+    }
 }
 
 TEST(OpenOperativeRules, ANameTheSheetCannotHoldIsRefused) {
@@ -73,15 +88,73 @@ TEST(OpenOperativeRules, ANameTheSheetCannotHoldIsRefused) {
               "accent, and press Create Character again. No file was written.");
 }
 
-TEST(OpenOperativeRules, MessagesNameTheFile) {
+// An actor file in another game's data/actor folder (any letter case) names that game, to
+// which the player may switch; no refusal comes with it.
+TEST(OpenOperativeRules, AnActorFileOfAnotherGameOffersThatGame) {
+    testing::TempGameFolder game;
+    testing::TempGameFolder other;
+    testing::TempFolder upper;
+    fs::create_directories(upper.path() / "DATA" / "Actor");
+    for (const auto& [chosen, folder] :
+         {std::pair{other.root() / "data" / "actor" / "Smith.act", other.root()},
+          std::pair{upper.path() / "DATA" / "Actor" / "Smith.ACT", upper.path()}}) {
+        const OperativeChoice choice = CheckChosenOperative(game.root(), chosen);
+        EXPECT_EQ(choice.refusal, "") << chosen;
+        ASSERT_TRUE(choice.otherGameFolder.has_value()) << chosen;
+        EXPECT_TRUE(fs::equivalent(*choice.otherGameFolder, folder)) << chosen;
+        EXPECT_EQ(choice.lastName, "Smith");
+    }
+    // Its own game's actor file needs no switch.
+    EXPECT_FALSE(CheckChosenOperative(game.root(), game.root() / "data/actor/Smith.act")
+                     .otherGameFolder.has_value());
+    EXPECT_EQ(SwitchGameFolderQuestion("Smith.act", other.root()),
+              "The operative Smith.act belongs to the game folder\n" + PathForPlayer(other.root()) +
+                  "\n\nSwitch to that game folder and open the operative? New characters are "
+                  "then written there too.");
+}
+
+TEST(OpenOperativeRules, MessagesNameTheOperativeWithoutFourDots) {
     EXPECT_EQ(OperativeNotOpenedMessage("Smith.act", "no actor file"),
               "The operative Smith.act could not be opened: no actor file");
-    EXPECT_EQ(OperativeOpenedWithNotesMessage("Smith.act", {}), "");
-    EXPECT_EQ(OperativeOpenedWithNotesMessage("Smith.act", {"one", "two"}),
-              "The operative Smith.act was opened, but not everything could be taken over as it "
+    EXPECT_EQ(OperativeOpenedWithNotesMessage("Jane Smith", "Smith.act", {}, {}), "");
+    EXPECT_EQ(OperativeOpenedWithNotesMessage("Jane Smith", "Smith.act", {"one", "two"}, {}),
+              "The operative Jane Smith was opened, but not everything could be taken over as it "
               "was:\n\none\ntwo");
+    EXPECT_EQ(OperativeOpenedWithNotesMessage(" ", "Smith.act", {}, {"cut"}),
+              "The operative Smith.act was opened, but not everything could be taken over as it "
+              "was:\n\ncut");
+    for (const fs::path& chosen : {fs::path("x.txt"), fs::path("/nowhere/Smith.act")}) {
+        testing::TempGameFolder game;
+        const std::string refusal = CheckChosenOperative(game.root(), chosen).refusal;
+        EXPECT_EQ(refusal.find("...."), std::string::npos) << refusal;
+    }
     EXPECT_EQ(kOpenOperativeTitle, "Open Operative");
     EXPECT_EQ(kOperativeFilterName, "Operatives (*.act)");
+}
+
+// Groups with a blank line between them: what the files said, the skills in one line, what the
+// sheet could not hold; nothing twice.
+TEST(OpenOperativeRules, NotesComeGroupedWithTheSkillsInOneLine) {
+    const std::string skill = ", which is not a number from 10 to 100; it was set to ";
+    const std::vector<std::string> warnings{
+        "data/actor/Smith.act gives Aggression as \"x\"" + skill + "50.",
+        "data/actor/Smith.act has no sex line; the sheet shows Male.",
+        "data/actor/Smith.act gives Self-Control as \"300\"" + skill + "100.",
+        "data/actor/Smith.act has no sex line; the sheet shows Male.",
+        "data/actor/Smith.act gives Stealth as \"-4\"" + skill + "10.",
+    };
+    const std::vector<std::string> notes{
+        "Character history: only the first 500 characters fit in the field (each line break "
+        "counts as two).",
+        "Height: only the first 3 characters fit in the field."};
+    EXPECT_EQ(OperativeOpenedWithNotesMessage("Jane Smith", "Smith.act", warnings, notes),
+              "The operative Jane Smith was opened, but not everything could be taken over as it "
+              "was:\n\n"
+              "data/actor/Smith.act has no sex line; the sheet shows Male.\n\n"
+              "data/actor/Smith.act gives skills that are not numbers from 10 to 100: Aggression "
+              "as \"x\" (now 50), Self-Control as \"300\" (now 100) and Stealth as \"-4\" (now "
+              "10).\n\n" +
+                  notes[0] + "\n" + notes[1]);
 }
 
 }  // namespace

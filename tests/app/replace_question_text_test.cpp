@@ -8,6 +8,7 @@
 
 #include "../files/temp_game_folder.h"
 #include "path_display.h"
+#include "replaced_operatives.h"
 
 namespace corvantis {
 namespace {
@@ -48,7 +49,10 @@ TEST_F(ReplaceQuestionText, NamesTheOperativeTheFolderAndTheFilesAsFoundOnDisk) 
               "An operative with the last name \"Smith\" already exists in the game "
               "folder\n" +
                   PathForPlayer(Game()) + "\n\n" + actor + "\n" + profile +
-                  "\n\nReplace the operative's files with this sheet?");
+                  "\n\nIts current files are kept first in the folder\n" +
+                  PathForPlayer(ReplacedOperativesFolder()) +
+                  "\n(the newest 100 replaced operatives are kept).\n\nReplace the "
+                  "operative's files with this sheet?");
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ TEST(SheetControls, EveryControlOfTheSheetIsThereOnce) {
         "Label1",  "fname",   "lname",     "Label3",    "ComboBox1", "RadioButton1", "RadioButton2",
         "Label35", "mid1",    "Label36",   "mid2",      "Label28",   "Image1",       "UpDown1",
         "Label32", "hair",    "Label31",   "eyes",      "Label30",   "ComboBox4",    "Label2",
-        "history", "Label4",  "Label5",    "spr",       "Label33",   "height",       "Label34",
+        "history", "Label4",  "Label5",    "spr",       "measuresPreview", "Label33",   "height",       "Label34",
         "weight",  "Label27", "ComboBox2", "ComboBox3", "Label29",   "year",         "Button1"};
     for (int skill = 0; skill < kSkillCount; ++skill) {
         names.push_back(SkillValueLabelName(skill));
@@ -40,10 +40,10 @@ TEST(SheetControls, EveryControlOfTheSheetIsThereOnce) {
     EXPECT_EQ(FindSheetControl("nothing"), nullptr);
 }
 
-TEST(SheetControls, TabPlacesRunFromZeroWithoutGapsOrTwins) {
+TEST(SheetControls, TabPlacesRunFromZeroWithoutGapsOrTwinsButTheRadioGroup) {
     std::map<int, std::string> places;
     for (const SheetControl& control : SheetControls()) {
-        if (control.tabPlace < 0) continue;
+        if (control.tabPlace < 0 || control.objectName == kFemaleButton) continue;
         EXPECT_TRUE(places.emplace(control.tabPlace, control.objectName).second)
             << control.objectName << " shares tab place " << control.tabPlace;
     }
@@ -51,12 +51,15 @@ TEST(SheetControls, TabPlacesRunFromZeroWithoutGapsOrTwins) {
     EXPECT_EQ(places.begin()->first, 0);
     EXPECT_EQ(places.rbegin()->first, static_cast<int>(places.size()) - 1);
     EXPECT_EQ(places.at(0), kFirstFocus);
-    // Tab passes over the first part of the military ID, the up-down control and the unselected
-    // radio button; every other control with a tab place is a stop.
-    const std::set<std::string> passedOver{"mid1", "UpDown1", "RadioButton2"};
-    for (const auto& [place, name] : places)
-        EXPECT_EQ(Get(name).tabStop, passedOver.count(name) == 0) << name;
-    EXPECT_EQ(Get("RadioButton2").tabPlace, 27);
+    // The sex pair is one group at one place, whichever button is selected; every control with
+    // a place is a stop (of the pair, the selected button at start).
+    EXPECT_EQ(Get("RadioButton1").tabPlace, 3);
+    EXPECT_EQ(Get("RadioButton2").tabPlace, 3);
+    EXPECT_TRUE(Get("RadioButton1").tabStop);
+    EXPECT_FALSE(Get("RadioButton2").tabStop);
+    for (const auto& [place, name] : places) EXPECT_TRUE(Get(name).tabStop) << name;
+    EXPECT_EQ(Get("mid1").tabPlace, 4);
+    EXPECT_EQ(Get("UpDown1").tabPlace, 6);
     EXPECT_EQ(Get("Button1").tabPlace, 26);
     for (int skill = 0; skill < kSkillCount; ++skill)
         EXPECT_EQ(Get(SkillBarName(skill)).tabPlace, 11 + skill);
@@ -222,6 +225,13 @@ TEST(SheetControls, SpokenNamesOfThePortraitAndThePoints) {
     EXPECT_EQ(PortraitAccessibleName(30, 31), "Portrait 31 of 31");
     EXPECT_EQ(RemainingPointsAccessibleName("Skill Points Remaining:", "340"),
               "Skill Points Remaining: 340");
+}
+
+TEST(SheetControls, SkillBarsAnnounceThePointsLeft) {
+    EXPECT_EQ(SkillPointsAnnouncement("340", false), "340 points left");
+    EXPECT_EQ(SkillPointsAnnouncement("1", false), "1 point left");
+    EXPECT_EQ(SkillPointsAnnouncement("0", true), "Stopped at the limit: 0 points left");
+    EXPECT_EQ(kSexGroupName, "Sex");
 }
 
 }  // namespace

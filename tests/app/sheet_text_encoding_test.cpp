@@ -97,10 +97,12 @@ TEST(SheetEncoding, TheFirstFieldCreateCharacterReadsIsTheOneNamed) {
     const struct {
         std::map<std::string_view, std::string> bad;
         const char* named;
+        const char* field;  // where the player is sent to change it
     } cases[] = {
-        {{{"mid1", "\u0141"}, {"history", "\u0141"}}, "\"Character history\""},
-        {{{"ComboBox2", "\u0141"}, {"ComboBox3", "\u0141"}}, "\"Day of birth\""},
-        {{{"weight", "\u0141"}}, "\"Weight\""},
+        {{{"mid1", "\u0141"}, {"history", "\u0141"}}, "\"Character history\"", "history"},
+        {{{"ComboBox2", "\u0141"}, {"ComboBox3", "\u0141"}}, "\"Day of birth\"", "ComboBox3"},
+        {{{"weight", "\u0141"}}, "\"Weight\"", "weight"},
+        {{{"lname", "\u0141"}}, "\"Last name\"", "lname"},
     };
     for (const auto& c : cases) {
         const EncodedSheet encoded = EncodeSheetFields(
@@ -111,6 +113,7 @@ TEST(SheetEncoding, TheFirstFieldCreateCharacterReadsIsTheOneNamed) {
             SheetValues{});
         EXPECT_FALSE(encoded.values.has_value());
         EXPECT_NE(encoded.refusal.find(c.named), std::string::npos) << encoded.refusal;
+        EXPECT_EQ(encoded.refusedField, c.field) << encoded.refusal;
     }
 }
 

@@ -94,7 +94,9 @@ TEST(MergeCharacterFields, TakesTheNationalityFromTheProfileBeforeTheFlag) {
               "austrailian");
 }
 
-TEST(MergeCharacterFields, SaysWhichTextsAreLongerThanTheSheetHolds) {
+// Texts longer than the sheet's fields are kept whole: filling the sheet cuts them and says so,
+// once.
+TEST(MergeCharacterFields, KeepsTextsLongerThanTheSheetHoldsWithoutAWord) {
     ActorFileFields actor;
     actor.firstName = "John";
     BiographyFields biography;
@@ -104,12 +106,8 @@ TEST(MergeCharacterFields, SaysWhichTextsAreLongerThanTheSheetHolds) {
     profile.nationality = std::string(255, 'z');
     const ReadCharacterResult result = MergeCharacterFields(actor, biography, profile, kNames);
     EXPECT_EQ(result.sheet->history.size(), 501u);  // as written: the window cuts it
-    EXPECT_EQ(result.warnings,
-              (std::vector<std::string>{
-                  "The files give a specialty of 256 characters; the sheet holds 255 and cuts "
-                  "the rest.",
-                  "The files give a history of 501 characters; the sheet holds 500 and cuts the "
-                  "rest."}));
+    EXPECT_EQ(result.sheet->specialty.size(), 256u);
+    EXPECT_TRUE(result.warnings.empty());
 }
 
 }  // namespace

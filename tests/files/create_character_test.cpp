@@ -1,4 +1,5 @@
 #include "create_character.h"
+#include "last_name_check.h"
 
 #include <gtest/gtest.h>
 
@@ -49,12 +50,27 @@ TEST(CreateCharacterFiles, WritesTheThreeFilesInOrder) {
     EXPECT_EQ(DescribeProblems(result, game.root()), "");
 }
 
-TEST(CreateCharacterFiles, WritesTheStartingSheetUnderEmptyNames) {
+TEST(CreateCharacterFiles, RefusesTheStartingSheetWithoutALastName) {
     TempGameFolder game;
-    ASSERT_TRUE(CreateCharacterFiles(SheetValues{}, game.root()).AllWritten());
-    EXPECT_EQ(ReadBytes(game.root() / "data/actor/.act").size(), 989u);
-    EXPECT_EQ(ReadBytes(game.root() / "data/text/bios/english/.bio"), ", \r\n\r\n\r\n");
-    EXPECT_EQ(ReadBytes(game.root() / "data/text/profile/english/.prf").size(), 161u);
+    for (const char* lastName : {"", "  "}) {
+        SheetValues sheet;
+        sheet.lastName = lastName;
+        const CreateCharacterResult result = CreateCharacterFiles(sheet, game.root());
+        EXPECT_EQ(result.refusal, kEmptyLastNameRefusal);
+        EXPECT_TRUE(result.files.empty());
+        EXPECT_EQ(DescribeProblems(result, game.root()), kEmptyLastNameRefusal);
+        EXPECT_TRUE(ListFiles(game.root()).empty());
+    }
+}
+
+TEST(CreateCharacterFiles, WritesTheStartingSheetOnceItHasALastName) {
+    TempGameFolder game;
+    SheetValues sheet;
+    sheet.lastName = "X";
+    ASSERT_TRUE(CreateCharacterFiles(sheet, game.root()).AllWritten());
+    EXPECT_EQ(ReadBytes(game.root() / "data/actor/X.act").size(), 992u);
+    EXPECT_EQ(ReadBytes(game.root() / "data/text/bios/english/X.bio"), "X, \r\n\r\n\r\n");
+    EXPECT_EQ(ReadBytes(game.root() / "data/text/profile/english/X.prf").size(), 161u);
 }
 
 TEST(CreateCharacterFiles, GivesByteIdenticalFilesOnASecondRun) {

@@ -7,11 +7,18 @@ namespace {
 
 TEST(CheckLastName, AcceptsOrdinaryNames) {
     for (const char* name :
-         {"",        "Smith",   "O'Neil", "van der Berg", "M\xfcller",
+         {"Smith",   "O'Neil", "van der Berg", "M\xfcller",
           "Conrad",  "CONSOLE", "Com",    "LPT10",        "COM\xb4",
           "LPT\xbc", "COM 1",   " NUL",   "CONIN",        "CONOUT",
           "CONIN$X", "Nulty",   "a.b",    "...",          "12345678901234567890123456789"})
         EXPECT_EQ(CheckLastName(name), "") << name;
+}
+
+TEST(CheckLastName, RefusesAnEmptyOrBlankName) {
+    for (const char* name : {"", " ", "   ", "\xA0", " \xA0 "})
+        EXPECT_EQ(CheckLastName(name), kEmptyLastNameRefusal) << '"' << name << '"';
+    // A blank among other characters is part of an ordinary name.
+    for (const char* name : {" Smith", "Smith ", "\xA0X"}) EXPECT_EQ(CheckLastName(name), "") << name;
 }
 
 // Every refusal other than a device's name, with its exact text.

@@ -75,11 +75,13 @@ TEST(ReadCharacterFiles, ReadsTheWorkedExampleBackExactly) {
 
 TEST(ReadCharacterFiles, ReadsTheStartingSheetBackAsTheStartingSheet) {
     TempGameFolder game;
-    ASSERT_TRUE(CreateCharacterFiles(SheetValues{}, game.root()).AllWritten());
-    const ReadCharacterResult result = ReadCharacterFiles(game.root(), "");
+    SheetValues starting;
+    starting.lastName = "X";
+    ASSERT_TRUE(CreateCharacterFiles(starting, game.root()).AllWritten());
+    const ReadCharacterResult result = ReadCharacterFiles(game.root(), "X");
     ASSERT_TRUE(result.sheet) << result.error;
     EXPECT_EQ(AllWarnings(result), "");
-    ExpectSameSheet(*result.sheet, SheetValues{});
+    ExpectSameSheet(*result.sheet, starting);
 }
 
 TEST(ReadCharacterFiles, RefusesALastNameCreateCharacterWouldRefuse) {

@@ -93,7 +93,9 @@ TEST(AboutBox, CreditIsOneLineAndThanksWrapWithinTheirWidth) {
     ASSERT_NE(copyright, nullptr);
     ASSERT_NE(comments, nullptr);
     EXPECT_FALSE(copyright->wordWrap());
-    EXPECT_EQ(copyright->text(), "Corvantis Character Creator developers");
+    EXPECT_EQ(copyright->text(), "Character Creator developers, MIT licence");
+    // The credit stays on one line within the panel.
+    EXPECT_LE(copyright->geometry().right(), copyright->parentWidget()->width() - 2);
     EXPECT_TRUE(comments->wordWrap());
     EXPECT_EQ(comments->width(), 225);
     EXPECT_GE(comments->height(), comments->heightForWidth(225));

@@ -121,6 +121,40 @@ TEST_F(AccessibleNames, BarsSpeakTheirValuesAndTheNamesFollowTheSheet) {
     EXPECT_EQ(SpokenName(Find<QLabel>("Image1")), "Portrait 31 of 31");
 }
 
+TEST_F(AccessibleNames, TheSexPairIsAGroupNamedSex) {
+    QAccessibleInterface* male =
+        QAccessible::queryAccessibleInterface(Find<QWidget>("RadioButton1"));
+    ASSERT_NE(male, nullptr);
+    QAccessibleInterface* group = male->parent();
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->role(), QAccessible::Grouping);
+    EXPECT_EQ(group->text(QAccessible::Name), "Sex");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(Find<QWidget>("RadioButton2"))->parent(),
+              group);
+}
+
+// A moved bar tells the points left, and says when the budget stopped it.
+TEST_F(AccessibleNames, MovingASkillBarAnnouncesThePointsLeft) {
+    auto* bar = Find<QWidget>("aggr");
+    auto description = [&] {
+        return QAccessible::queryAccessibleInterface(bar)->text(QAccessible::Description);
+    };
+    bar->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(bar, Qt::Key_PageDown);
+    EXPECT_EQ(description(), "330 points left");
+    for (int i = 0; i < 3; ++i) QTest::keyClick(bar, Qt::Key_PageDown);
+    EXPECT_EQ(description(), "300 points left");
+    // The other bars take the rest, then one is stopped at what is left.
+    for (const char* name : {"lead", "self", "stam", "snip", "demo", "elec", "assa"}) {
+        auto* other = Find<QWidget>(name);
+        other->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(other, Qt::Key_End);
+    }
+    auto* stopped = Find<QWidget>("assa");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(stopped)->text(QAccessible::Description),
+              "Stopped at the limit: 0 points left");
+}
+
 TEST(AccessibleNamesOfDialogs, TheirButtonsAreNamed) {
     AboutBox about;
     CharacterCreatedDialog created;

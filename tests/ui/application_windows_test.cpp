@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -14,18 +15,40 @@
 namespace corvantis {
 namespace {
 
-TEST(ApplicationWindows, CreatesTheSheetAndBothDialogsHiddenAndOwnedByNoWindow) {
+TEST(ApplicationWindows, CreatesTheSheetAndBothDialogsHiddenTheDialogsOwnedByTheSheet) {
     ApplicationWindows windows;
     EXPECT_EQ(windows.sheet.objectName(), "Form1");
     EXPECT_EQ(windows.aboutBox.objectName(), "AboutBox");
     EXPECT_EQ(windows.characterCreated.objectName(), "Form2");
+    EXPECT_EQ(windows.sheet.parentWidget(), nullptr);
     for (QWidget* window :
          {static_cast<QWidget*>(&windows.sheet), static_cast<QWidget*>(&windows.aboutBox),
           static_cast<QWidget*>(&windows.characterCreated)}) {
         SCOPED_TRACE(window->objectName().toStdString());
         EXPECT_TRUE(window->isWindow());
-        EXPECT_EQ(window->parentWidget(), nullptr);
         EXPECT_FALSE(window->isVisible());
+    }
+    EXPECT_EQ(windows.aboutBox.parentWidget(), &windows.sheet);
+    EXPECT_EQ(windows.characterCreated.parentWidget(), &windows.sheet);
+}
+
+// The window system is told that each dialog belongs to the sheet (transient for it), so it
+// minimises and raises the dialog with the sheet and never leaves a modal dialog hidden.
+TEST(ApplicationWindows, EachDialogIsTransientForTheSheetWhileShown) {
+    ApplicationWindows windows;
+    windows.sheet.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&windows.sheet));
+    for (QDialog* dialog : {static_cast<QDialog*>(&windows.aboutBox),
+                            static_cast<QDialog*>(&windows.characterCreated)}) {
+        SCOPED_TRACE(dialog->objectName().toStdString());
+        QWindow* transientParent = nullptr;
+        testing::WhenShown driver(*dialog, [&] {
+            transientParent = dialog->windowHandle()->transientParent();
+            dialog->done(1);
+        });
+        dialog->exec();
+        EXPECT_TRUE(driver.Acted());
+        EXPECT_EQ(transientParent, windows.sheet.windowHandle());
     }
 }
 

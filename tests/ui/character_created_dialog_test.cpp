@@ -1,6 +1,7 @@
 #include "character_created_dialog.h"
 
 #include <QAbstractScrollArea>
+#include <QAccessible>
 #include <QApplication>
 #include <QFontInfo>
 #include <QLabel>
@@ -122,6 +123,21 @@ TEST(CharacterCreatedDialog, LabelsShowTheGameInstructionsInReadingOrder) {
         previousBottom = label->geometry().bottom();
     }
     EXPECT_LT(previousBottom, 328);
+}
+
+// A screen reader takes the dialog's children in order: the texts come top to bottom, then OK.
+TEST(CharacterCreatedDialog, ScreenReadersReadTheTextsTopToBottom) {
+    CharacterCreatedDialog dialog;
+    dialog.show();
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&dialog);
+    ASSERT_NE(window, nullptr);
+    QStringList read;
+    for (int i = 0; i < window->childCount(); ++i) {
+        QAccessibleInterface* child = window->child(i);
+        if (child && child->object()) read << child->object()->objectName();
+    }
+    EXPECT_EQ(read, (QStringList{"Label1", "Label5", "Label4", "Label6", "Label2", "Label3",
+                                 "Button1"}));
 }
 
 TEST(CharacterCreatedDialog, OkButtonIsNotTheDefaultButHasTheFocus) {

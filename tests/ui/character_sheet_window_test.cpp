@@ -1,5 +1,6 @@
 #include "character_sheet_window.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -28,10 +29,12 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
 #include "embedded_art.h"
+#include "horizontal_up_down.h"
 #include "skill_list.h"
 
 namespace corvantis {
@@ -329,7 +332,10 @@ TEST_F(CharacterSheet, ControlsStandWhereTheSheetPutsThemEvenWhenResized) {
     for (int pass = 0; pass < 2; ++pass) {
         for (const auto& control : controls) {
             QWidget* widget = Find<QWidget>(control.name);
-            EXPECT_EQ(widget->geometry(), control.geometry) << control.name;
+            // Where it stands on the sheet, whatever group it lies in.
+            const QWidget* sheet = m_window->centralWidget();
+            EXPECT_EQ(QRect(widget->mapTo(sheet, QPoint(0, 0)), widget->size()), control.geometry)
+                << control.name;
             EXPECT_EQ(widget->font().pixelSize(), control.fontPixels) << control.name;
             EXPECT_EQ(QFontInfo(widget->font()).pixelSize(), control.fontPixels) << control.name;
         }
@@ -538,12 +544,15 @@ TEST_F(CharacterSheet, PortraitArrowsStepThroughThePortraitsUpToTheLimits) {
               QImage(PortraitResourcePath(3)).convertToFormat(QImage::Format_RGB32));
 }
 
-TEST_F(CharacterSheet, TabGoesThroughTheSheetInOrderSkippingTheFirstIdPart) {
-    const QStringList order{"fname",  "lname",     "ComboBox1", "RadioButton1", "mid2",
-                            "hair",   "eyes",      "ComboBox4", "history",      "aggr",
-                            "lead",   "self",      "stam",      "snip",         "demo",
-                            "elec",   "assa",      "gren",      "stea",         "height",
-                            "weight", "ComboBox2", "ComboBox3", "year",         "Button1"};
+TEST_F(CharacterSheet, TabGoesThroughTheSheetInOrderWithTheSexPairAtOnePlace) {
+    const QStringList maleOrder{"fname",  "lname",  "ComboBox1", "RadioButton1", "mid1",
+                                "mid2",   "UpDown1", "hair",     "eyes",         "ComboBox4",
+                                "history", "aggr",   "lead",     "self",         "stam",
+                                "snip",   "demo",   "elec",      "assa",         "gren",
+                                "stea",   "height", "weight",    "ComboBox2",    "ComboBox3",
+                                "year",   "Button1"};
+    QStringList femaleOrder = maleOrder;
+    femaleOrder.replace(femaleOrder.indexOf("RadioButton1"), "RadioButton2");
     auto focusedName = [] {
         QWidget* focused = QApplication::focusWidget();
         if (focused && qobject_cast<QComboBox*>(focused->parentWidget()))
@@ -559,7 +568,7 @@ TEST_F(CharacterSheet, TabGoesThroughTheSheetInOrderSkippingTheFirstIdPart) {
         }
         EXPECT_EQ(visited, expected + QStringList{"fname"});
     };
-    expectTabCycle(order);
+    expectTabCycle(maleOrder);
 
     // Tab leaves the memo without typing into it.
     auto* history = Find<QPlainTextEdit>("history");
@@ -569,16 +578,47 @@ TEST_F(CharacterSheet, TabGoesThroughTheSheetInOrderSkippingTheFirstIdPart) {
     EXPECT_EQ(focusedName(), "aggr");
     EXPECT_EQ(history->toPlainText(), "Quiet.");
 
-    // With Female chosen, the pair is reached after the button instead of after nationality.
-    QTest::mouseClick(Find<QRadioButton>("RadioButton2"), Qt::LeftButton);
+    // Female chosen with an arrow key: the pair keeps its place, and the next Tab goes on to the
+    // military ID, not back to the names.
+    auto* male = Find<QRadioButton>("RadioButton1");
+    male->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(male, Qt::Key_Right);
     ASSERT_TRUE(Find<QRadioButton>("RadioButton2")->isChecked());
-    QStringList femaleOrder = order;
-    femaleOrder.removeOne("RadioButton1");
-    femaleOrder << "RadioButton2";
+    EXPECT_EQ(focusedName(), "RadioButton2");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(focusedName(), "mid1");
     expectTabCycle(femaleOrder);
-    // mid1 is still there to be clicked into.
-    Type("mid1", "X");
-    EXPECT_EQ(Find<QLineEdit>("mid1")->text(), "X");
+    // Shift+Tab from the ID comes back to the checked button.
+    Find<QWidget>("mid1")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(focusedName(), "RadioButton2");
+}
+
+// Reached by Tab, the portrait up-down steps the portrait with the arrow keys, wrapping around
+// the portraits as clicks do, and stops at its own limits.
+TEST_F(CharacterSheet, PortraitUpDownStepsThePortraitByKeys) {
+    auto* upDown = Find<HorizontalUpDown>("UpDown1");
+    Find<QWidget>("mid2")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), upDown);
+    struct Step {
+        Qt::Key key;
+        int picIndex;
+    } steps[] = {{Qt::Key_Right, 1}, {Qt::Key_Up, 2},    {Qt::Key_Left, 1},
+                 {Qt::Key_Down, 0},  {Qt::Key_Left, 30}, {Qt::Key_Right, 0}};
+    for (const Step& step : steps) {
+        QTest::keyClick(upDown, step.key);
+        EXPECT_EQ(m_window->picIndex(), step.picIndex) << step.key;
+    }
+    // At the control's own limit the keys move nothing, as the arrows do.
+    for (int i = 0; i < 520; ++i) QTest::keyClick(upDown, Qt::Key_Right);
+    EXPECT_EQ(upDown->Position(), 500);
+    const int atLimit = m_window->picIndex();
+    EXPECT_EQ(atLimit, 500 % 31);
+    QTest::keyClick(upDown, Qt::Key_Up);
+    EXPECT_EQ(m_window->picIndex(), atLimit);
+    QTest::keyClick(upDown, Qt::Key_Left);
+    EXPECT_EQ(m_window->picIndex(), (atLimit + 30) % 31);
 }
 
 TEST_F(CharacterSheet, CreateCharacterWritesTheThreeFilesAndConfirms) {
@@ -692,7 +732,8 @@ TEST_F(CharacterSheet, AMissingFolderIsNamedAndNotConfirmed) {
     EXPECT_FALSE(QDir(m_gameFolder.filePath("data/text/bios")).exists());
 }
 
-TEST_F(CharacterSheet, UnusableTextIsRefusedAndNothingWritten) {
+// After the refusal the focus is on the field to change, its whole text selected.
+TEST_F(CharacterSheet, UnusableTextIsRefusedNothingWrittenAndTheFieldFocused) {
     const struct {
         const char* field;
         QString text;
@@ -701,6 +742,11 @@ TEST_F(CharacterSheet, UnusableTextIsRefusedAndNothingWritten) {
         {"lname", QString::fromUtf8("\u0141ukasz"), "\"Last name\""},
         {"history", QString::fromUtf8("Served in \u6771\u4eac."), "\"Character history\""},
         {"lname", "CON", "CON"},
+        {"lname", "", "Please enter a last name"},
+        {"lname", "   ", "Please enter a last name"},
+        {"lname", "a?b", "question mark"},
+        {"ComboBox1", QString::fromUtf8("\u0141otwa"), "\"Nationality\""},
+        {"weight", QString::fromUtf8("\u0141"), "\"Weight\""},
     };
     MakeGameFolders();
     for (const auto& c : cases) {
@@ -714,7 +760,20 @@ TEST_F(CharacterSheet, UnusableTextIsRefusedAndNothingWritten) {
         EXPECT_EQ(box.title, "CV Character Creator");
         EXPECT_TRUE(box.text.contains(c.expectedInMessage)) << box.text.toStdString();
         EXPECT_TRUE(NoFileWritten()) << c.text.toStdString();
-        EXPECT_EQ(FieldText(c.field), c.text);  // the sheet stays as it was
+        QWidget* field = Find<QWidget>(c.field);
+        if (auto* combo = qobject_cast<QComboBox*>(field)) {
+            EXPECT_EQ(combo->currentText(), c.text);  // the sheet stays as it was
+            EXPECT_EQ(combo->lineEdit()->selectedText(), c.text);
+            field = combo->lineEdit();
+        } else if (auto* memo = qobject_cast<QPlainTextEdit*>(field)) {
+            EXPECT_EQ(memo->toPlainText(), c.text);
+            EXPECT_EQ(memo->textCursor().selectedText(), c.text);
+        } else {
+            EXPECT_EQ(FieldText(c.field), c.text);
+            EXPECT_EQ(Find<QLineEdit>(c.field)->selectedText(), c.text);
+        }
+        QTRY_COMPARE(QApplication::focusWidget(), field);
+        Type(c.field, "");
         Type("history", "");
     }
 }
@@ -793,14 +852,14 @@ TEST_F(CharacterSheet, AnOperativeIsReplacedOnlyWhenThePlayerSaysSo) {
     EXPECT_TRUE(FileBytes("data/actor/Smith.act").startsWith("\"Jane Smith\" // Actor Name\r\n"));
 }
 
-TEST_F(CharacterSheet, MenuHasExitAndAboutWithoutShortcutKeys) {
+TEST_F(CharacterSheet, MenuHasExitAndAboutExitWithCtrlQ) {
     auto* exitItem = Find<QAction>("Exit1");
     auto* aboutItem = Find<QAction>("About1");
     EXPECT_EQ(Find<QMenu>("File1")->title(), "&File");
     EXPECT_EQ(Find<QMenu>("Help1")->title(), "&Help");
     EXPECT_EQ(exitItem->text(), "E&xit");
     EXPECT_EQ(aboutItem->text(), "&About...");
-    EXPECT_TRUE(exitItem->shortcut().isEmpty());
+    EXPECT_EQ(exitItem->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
     EXPECT_TRUE(aboutItem->shortcut().isEmpty());
 
     ModalCloser closer;
@@ -811,6 +870,187 @@ TEST_F(CharacterSheet, MenuHasExitAndAboutWithoutShortcutKeys) {
     QTimer::singleShot(0, exitItem, &QAction::trigger);
     EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_TRUE(m_window->isVisible());  // ending is the event loop's business, not the sheet's
+}
+
+}  // namespace
+}  // namespace corvantis
+
+namespace corvantis {
+namespace {
+
+// Answers every discard question with `answer` (run on the box) and remembers what it asked;
+// closes any other modal window with OK (or Replace).
+class DiscardAnswerer {
+public:
+    explicit DiscardAnswerer(std::function<void(QMessageBox&)> answer)
+        : m_answer(std::move(answer)) {
+        m_timer.setInterval(5);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible()) return;
+            auto* box = qobject_cast<QMessageBox*>(dialog);
+            if (box && dialog->objectName() == "discardQuestion") {
+                m_questions << box->text();
+                m_defaults << (box->defaultButton() ? box->defaultButton()->objectName() : "");
+                m_answer(*box);
+                if (box->isVisible()) box->done(-1);
+            } else if (auto* replace = dialog->findChild<QPushButton*>("replaceButton")) {
+                replace->click();
+            } else {
+                dialog->accept();
+            }
+        });
+        m_timer.start();
+    }
+    const QStringList& Questions() const { return m_questions; }
+    const QStringList& Defaults() const { return m_defaults; }
+
+private:
+    std::function<void(QMessageBox&)> m_answer;
+    QTimer m_timer;
+    QStringList m_questions;
+    QStringList m_defaults;
+};
+
+void ClickButton(QMessageBox& box, const char* name) {
+    auto* button = box.findChild<QPushButton*>(name);
+    ASSERT_NE(button, nullptr) << name;
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// Closing the window asks only when the sheet changed since the start, the last Create Character
+// or the last Open Operative.
+TEST_F(CharacterSheet, ClosingAsksOnlyAboutChangesSinceTheLastSaveOrOpen) {
+    MakeGameFolders();
+    const struct Row {
+        const char* what;
+        std::function<void()> before;
+        bool asks;
+    } rows[] = {
+        {"untouched", [] {}, false},
+        {"a name typed", [this] { Type("fname", "Jane"); }, true},
+        {"typed and taken back",
+         [this] {
+             Type("fname", "Jane");
+             Type("fname", "");
+         },
+         false},
+        {"a skill moved", [this] { PressKeys(3, Qt::Key_PageUp); }, true},
+        {"the portrait stepped", [this] { ClickPortraitArrow(true); }, true},
+        {"Female chosen",
+         [this] { QTest::mouseClick(Find<QRadioButton>("RadioButton2"), Qt::LeftButton); },
+         true},
+        {"created",
+         [this] {
+             Type("lname", "Smith");
+             ModalCloser closer;
+             ClickCreateCharacter();
+         },
+         false},
+        {"changed after creating", [this] { Type("hair", "Red"); }, true},
+        {"opened",
+         [this] {
+             ModalCloser closer;
+             m_window->OpenOperativeFile(std::filesystem::current_path() /
+                                           "data/actor/Smith.act");
+         },
+         false},
+        {"changed after opening", [this] { Type("eyes", "Blue"); }, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        row.before();
+        DiscardAnswerer answerer([](QMessageBox& box) { ClickButton(box, "cancelButton"); });
+        EXPECT_EQ(m_window->close(), !row.asks);
+        EXPECT_EQ(answerer.Questions().size(), row.asks ? 1 : 0);
+        if (!m_window->isVisible()) {
+            m_window->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+        }
+    }
+}
+
+TEST_F(CharacterSheet, TheDiscardQuestionNamesTheOperativeWithCancelAsTheSafeAnswer) {
+    Type("fname", "Jane");
+    Type("lname", "Smith");
+    const struct Row {
+        const char* what;
+        std::function<void(QMessageBox&)> answer;
+        bool closes;
+    } rows[] = {
+        {"Cancel", [](QMessageBox& box) { ClickButton(box, "cancelButton"); }, false},
+        {"Escape", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); }, false},
+        {"Enter", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); }, false},
+        {"Discard", [](QMessageBox& box) { ClickButton(box, "discardButton"); }, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        DiscardAnswerer answerer(row.answer);
+        EXPECT_EQ(m_window->close(), row.closes);
+        ASSERT_EQ(answerer.Questions().size(), 1);
+        EXPECT_EQ(answerer.Questions()[0], "Discard the changes to Jane Smith?");
+        EXPECT_EQ(answerer.Defaults()[0], "cancelButton");
+        EXPECT_EQ(Find<QLineEdit>("fname")->text(), "Jane");  // the sheet stays as it is
+    }
+}
+
+// Beside height and weight, one line shows what the profile will hold as the player types.
+TEST_F(CharacterSheet, HeightAndWeightShowWhatTheProfileWillHold) {
+    auto* preview = Find<QLabel>("measuresPreview");
+    EXPECT_EQ(preview->text(), "0 cm, 0 kg");
+    const struct {
+        const char* height;
+        const char* weight;
+        const char* shown;
+    } cases[] = {
+        {"5.9", "180", "179.95 cm, 81 kg"},
+        {"5'9", "180", "\"5'9\" read as 5 ft: 152.5 cm, 81 kg"},
+        {"6", "abc", "183 cm, \"abc\" read as 0 lbs: 0 kg"},
+    };
+    for (const auto& c : cases) {
+        Type("height", c.height);
+        Type("weight", c.weight);
+        EXPECT_EQ(preview->text(), c.shown);
+        EXPECT_GE(preview->width(), preview->sizeHint().width());
+        EXPECT_LE(preview->geometry().right(), m_window->centralWidget()->width());
+    }
+}
+
+// The keys a player presses on the sheet: Ctrl+O opens an operative, Ctrl+Q asks to exit.
+TEST_F(CharacterSheet, CtrlOOpensAnOperativeAndCtrlQExits) {
+    bool chooserOpened = false;
+    m_window->SetChooseOperative([&](QWidget*, const QString&) {
+        chooserOpened = true;
+        return QString();
+    });
+    QTest::keyClick(Find<QLineEdit>("fname"), Qt::Key_O, Qt::ControlModifier);
+    EXPECT_TRUE(chooserOpened);
+    Type("fname", "Jane");
+    DiscardAnswerer answerer([](QMessageBox& box) { ClickButton(box, "cancelButton"); });
+    QTest::keyClick(Find<QLineEdit>("fname"), Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(answerer.Questions(), QStringList{"Discard the changes to Jane?"});
+}
+
+// File > Exit and File > Open Operative... ask the same question; Cancel leaves the sheet alone.
+TEST_F(CharacterSheet, ExitAndOpenOperativeAskBeforeDroppingChanges) {
+    Type("lname", "Smith");
+    bool chooserOpened = false;
+    m_window->SetChooseOperative([&](QWidget*, const QString&) {
+        chooserOpened = true;
+        return QString();
+    });
+    {
+        DiscardAnswerer answerer([](QMessageBox& box) { ClickButton(box, "cancelButton"); });
+        Find<QAction>("OpenOperative")->trigger();
+        Find<QAction>("Exit1")->trigger();
+        EXPECT_EQ(answerer.Questions(),
+                  (QStringList{"Discard the changes to Smith?", "Discard the changes to Smith?"}));
+        EXPECT_FALSE(chooserOpened);
+        EXPECT_TRUE(m_window->isVisible());
+    }
+    DiscardAnswerer answerer([](QMessageBox& box) { ClickButton(box, "discardButton"); });
+    Find<QAction>("OpenOperative")->trigger();
+    EXPECT_TRUE(chooserOpened);
 }
 
 }  // namespace

@@ -67,6 +67,7 @@ TEST_F(EnterKey, EnterOnTheFocusedCreateCharacterButtonPressesIt) {
           std::pair{Qt::Key_Enter, Qt::KeyboardModifiers(Qt::KeypadModifier)}}) {
         SCOPED_TRACE(std::unique_ptr<char[]>(QTest::toString(key)).get());
         // No game folders here: the files-not-written message answers, and Enter closes it.
+        Find<QLineEdit>("lname")->setText("Smith");
         KeyboardPlayer player(Qt::Key_Return);
         // The offscreen platform leaves activating the window to us once a message box closed.
         m_window->activateWindow();
@@ -83,6 +84,7 @@ TEST_F(EnterKey, EnterOnTheFocusedCreateCharacterButtonPressesIt) {
 
 TEST_F(EnterKey, AfterCharacterCreatedClosesEnterCreatesAgain) {
     MakeGameFolders();
+    Find<QLineEdit>("lname")->setText("Smith");
     auto* create = Find<QPushButton>("Button1");
     create->setFocus(Qt::TabFocusReason);
     KeyboardPlayer player(Qt::Key_Return);

@@ -18,10 +18,11 @@ QImage Grab(QWidget* widget) {
     return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-// The controls whose style shows no focus of its own: the ten skill bars and the memo.
+// The controls whose style shows no focus of its own: the ten skill bars, the memo and the
+// portrait up-down.
 TEST_F(FocusFrame, FocusedBarsAndMemoShowAFrameInTheHighlightColour) {
     const char* const controls[] = {"aggr", "lead", "self", "stam", "snip",   "demo",
-                                    "elec", "assa", "gren", "stea", "history"};
+                                    "elec", "assa", "gren", "stea", "history", "UpDown1"};
     Find<QWidget>("fname")->setFocus(Qt::TabFocusReason);
     for (const char* name : controls) {
         SCOPED_TRACE(name);
@@ -62,7 +63,8 @@ TEST_F(FocusFrame, EveryTabStopLooksDifferentWhenFocused) {
         QTest::keyClick(focused, Qt::Key_Tab);
         if (QApplication::focusWidget() == first) break;
     }
-    EXPECT_EQ(visited.size(), 25) << visited.join(' ').toStdString();
+    // mid1 and the portrait up-down among them.
+    EXPECT_EQ(visited.size(), 27) << visited.join(' ').toStdString();
 }
 
 TEST_F(FocusFrame, TheBarsThumbStandsOutFromItsGroove) {

@@ -71,11 +71,40 @@ TEST(HorizontalUpDown, RepeatsWhileHeldOneStepAtATime) {
     for (int i = 0; i < clicks.count(); ++i) EXPECT_EQ(ButtonOf(clicks, i), UpDownButton::Next);
 }
 
-TEST(HorizontalUpDown, IsNeverATabStop) {
+TEST(HorizontalUpDown, IsOneTabStopWhoseArrowsTakeNoFocus) {
     HorizontalUpDown upDown(-500, 500, 0);
-    EXPECT_EQ(upDown.focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(upDown.focusPolicy(), Qt::StrongFocus);
     for (QToolButton* arrow : upDown.findChildren<QToolButton*>())
         EXPECT_EQ(arrow->focusPolicy(), Qt::NoFocus);
+}
+
+// The arrow keys step as the arrows do, with the same limits.
+TEST(HorizontalUpDown, ArrowKeysStepWithinTheLimits) {
+    struct Case {
+        int start;
+        Qt::Key key;
+        int expectedPosition;
+        int expectedClicks;
+    };
+    const Case cases[] = {
+        {0, Qt::Key_Right, 1, 1},      {0, Qt::Key_Up, 1, 1},         {0, Qt::Key_Left, -1, 1},
+        {0, Qt::Key_Down, -1, 1},      {500, Qt::Key_Right, 500, 0},  {500, Qt::Key_Up, 500, 0},
+        {-500, Qt::Key_Left, -500, 0}, {-500, Qt::Key_Down, -500, 0}, {500, Qt::Key_Left, 499, 1},
+        {-500, Qt::Key_Up, -499, 1},   {0, Qt::Key_A, 0, 0}};
+    for (const Case& c : cases) {
+        HorizontalUpDown upDown(-500, 500, c.start);
+        upDown.resize(97, 25);
+        upDown.show();
+        upDown.activateWindow();
+        upDown.setFocus();
+        QSignalSpy clicks(&upDown, &HorizontalUpDown::Clicked);
+        QTest::keyClick(&upDown, c.key);
+        EXPECT_EQ(upDown.Position(), c.expectedPosition) << "from " << c.start << " key " << c.key;
+        ASSERT_EQ(clicks.count(), c.expectedClicks) << "from " << c.start << " key " << c.key;
+        if (c.expectedClicks == 1)
+            EXPECT_EQ(ButtonOf(clicks, 0), c.expectedPosition > c.start ? UpDownButton::Next
+                                                                        : UpDownButton::Previous);
+    }
 }
 
 }  // namespace

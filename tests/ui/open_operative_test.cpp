@@ -2,12 +2,15 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -17,6 +20,7 @@
 #include "character_sheet_window.h"
 #include "create_character.h"
 #include "modal_test_support.h"
+#include "settings_sandbox.h"
 #include "skill_list.h"
 
 namespace corvantis {
@@ -222,6 +226,20 @@ TEST_F(OpenOperative, AnOperativeWrittenBeforeOpensIntoTheSameSheet) {
     ExpectBudgetBalanced();
 }
 
+// A history longer than the sheet holds is cut and reported once, under the operative's name.
+TEST_F(OpenOperative, AnOverlongHistoryIsReportedOnce) {
+    SheetValues sheet = FullSheet();
+    sheet.history = std::string(600, 'h');
+    ASSERT_TRUE(CreateCharacterFiles(sheet, Root()).AllWritten());
+    const QStringList texts =
+        OpenChosen(QString::fromStdString((Root() / "data/actor/O'Hara.act").string()));
+    ASSERT_EQ(texts.size(), 1);
+    EXPECT_TRUE(texts[0].startsWith("The operative Ann \"Red\" O'Hara was opened"))
+        << texts[0].toStdString();
+    EXPECT_EQ(texts[0].count("istory"), 1) << texts[0].toStdString();
+    EXPECT_EQ(Find<QPlainTextEdit>("history")->toPlainText().size(), 500);
+}
+
 TEST_F(OpenOperative, AnActorFileGivenByItsPathOpensAsFromTheMenu) {
     const SheetValues sheet = FullSheet();
     ASSERT_TRUE(CreateCharacterFiles(sheet, Root()).AllWritten());
@@ -253,7 +271,7 @@ TEST_F(OpenOperative, MenuItemComesFirstInTheFileMenu) {
     QAction* open = Find<QMenu>("File1")->actions().first();
     EXPECT_EQ(open->objectName(), "OpenOperative");
     EXPECT_EQ(open->text(), "&Open Operative...");
-    EXPECT_TRUE(open->shortcut().isEmpty());
+    EXPECT_EQ(open->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
 }
 
 TEST_F(OpenOperative, AFileOutsideTheGameOrAMissingOperativeChangesNothing) {
@@ -267,6 +285,50 @@ TEST_F(OpenOperative, AFileOutsideTheGameOrAMissingOperativeChangesNothing) {
     }
     EXPECT_TRUE(OpenChosen({}).isEmpty());  // the player cancelled the chooser
     ExpectSameSheet(SheetNow(), SheetValues{});
+}
+
+// An operative of another game folder: the program offers to switch to that game first.
+TEST_F(OpenOperative, AnOperativeOfAnotherGameOffersToSwitchToIt) {
+    testing::SettingsSandbox settings;
+    QTemporaryDir otherDir;
+    const fs::path other = fs::path(otherDir.path().toStdString());
+    for (const char* folder : {"data/actor", "data/text/bios/english", "data/text/profile/english"})
+        fs::create_directories(other / folder);
+    const SheetValues sheet = FullSheet();
+    ASSERT_TRUE(CreateCharacterFiles(sheet, other).AllWritten());
+    const fs::path actor = other / "data/actor" / (sheet.lastName + ".act");
+
+    for (const bool switchToIt : {false, true}) {
+        SCOPED_TRACE(switchToIt);
+        QStringList questions;
+        QTimer answer;
+        answer.setInterval(5);
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible()) return;
+            questions << box->objectName();
+            if (box->objectName() == "switchGameFolderQuestion") {
+                EXPECT_EQ(box->defaultButton()->objectName(), "cancelButton");
+                box->findChild<QPushButton*>(switchToIt ? "switchButton" : "cancelButton")->click();
+            } else {
+                box->done(QMessageBox::Ok);
+            }
+        });
+        answer.start();
+        m_window->OpenOperativeFile(actor);
+        answer.stop();
+        ASSERT_FALSE(questions.isEmpty());
+        EXPECT_EQ(questions.front(), "switchGameFolderQuestion");
+        if (!switchToIt) {
+            EXPECT_TRUE(fs::equivalent(m_window->GameFolder(), Root()));
+            ExpectSameSheet(SheetNow(), SheetValues{});
+        } else {
+            EXPECT_TRUE(fs::equivalent(m_window->GameFolder(), other));
+            // (Create Character would now ask about replacing it: the fields tell enough.)
+            EXPECT_EQ(Find<QLineEdit>("lname")->text().toStdString(), sheet.lastName);
+            EXPECT_EQ(Find<QLineEdit>("hair")->text().toStdString(), sheet.hair);
+        }
+    }
 }
 
 }  // namespace

@@ -44,11 +44,12 @@ TEST_F(RadioGroupKeys, TheKeypadsArrowsMoveTooAndOtherKeysAreLeftToTheButton) {
     QTest::keyClick(male, Qt::Key_Down, Qt::KeypadModifier);
     EXPECT_TRUE(female->isChecked());
     EXPECT_EQ(QApplication::focusWidget(), female);
-    // Space on the checked button keeps it checked; Tab still leaves the group.
+    // Space on the checked button keeps it checked; Tab still leaves the group, for the field
+    // after it whichever button is checked.
     QTest::keyClick(female, Qt::Key_Space);
     EXPECT_TRUE(female->isChecked());
     QTest::keyClick(female, Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), Find<QWidget>("fname"));
+    EXPECT_EQ(QApplication::focusWidget(), Find<QWidget>("mid1"));
 }
 
 }  // namespace

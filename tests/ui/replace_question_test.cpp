@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -12,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 
 #include "path_text.h"
 #include "qt_test_printers.h"
@@ -144,6 +146,69 @@ TEST_F(ReplaceQuestion, EachAnswer) {
         EXPECT_EQ(Ask("Smith"), row.replace) << row.name;
         EXPECT_TRUE(answerer.Seen().shown) << row.name;
     }
+}
+
+// Points the program's data folder at a folder of the test's own while it lives.
+class DataFolderSandbox {
+public:
+    DataFolderSandbox() : m_old(qgetenv("XDG_DATA_HOME")) {
+        qputenv("XDG_DATA_HOME", m_folder.path().toLocal8Bit());
+    }
+    ~DataFolderSandbox() { qputenv("XDG_DATA_HOME", m_old); }
+    fs::path Replaced() const {
+        return fs::path(m_folder.path().toStdString()) / "corvantis-character-creator" / "replaced";
+    }
+
+private:
+    QTemporaryDir m_folder;
+    QByteArray m_old;
+};
+
+// Answers Replace, then closes whatever message follows, remembering the texts of both.
+QStringList AnswerReplace(const std::function<bool()>& ask, bool& result) {
+    QStringList texts;
+    QTimer timer;
+    timer.setInterval(5);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible()) return;
+        texts << box->text();
+        if (auto* replace = box->findChild<QPushButton*>("replaceButton"))
+            replace->click();
+        else
+            box->done(QMessageBox::Ok);
+    });
+    timer.start();
+    result = ask();
+    return texts;
+}
+
+TEST_F(ReplaceQuestion, ReplaceKeepsTheCurrentFilesFirst) {
+    DataFolderSandbox data;
+    std::ofstream(Game() / "data/actor/Smith.act", std::ios::binary) << "old\r\nactor";
+    bool replace = false;
+    const QStringList texts = AnswerReplace([&] { return Ask("Smith"); }, replace);
+    EXPECT_TRUE(replace);
+    ASSERT_EQ(texts.size(), 1);
+    EXPECT_TRUE(texts[0].contains(PathText(data.Replaced()))) << texts[0].toStdString();
+    ASSERT_TRUE(fs::is_directory(data.Replaced()));
+    const fs::directory_entry kept = *fs::directory_iterator(data.Replaced());
+    EXPECT_TRUE(kept.path().filename().string().find(" Smith") != std::string::npos);
+    std::ifstream copy(kept.path() / "Smith.act", std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(copy), {}};
+    EXPECT_EQ(bytes, "old\r\nactor");
+}
+
+TEST_F(ReplaceQuestion, AFailedKeepStopsTheReplaceWithAMessage) {
+    DataFolderSandbox data;
+    Make("data/actor/Smith.act");
+    fs::create_directories(data.Replaced().parent_path());
+    std::ofstream(data.Replaced()) << "in the way";
+    bool replace = true;
+    const QStringList texts = AnswerReplace([&] { return Ask("Smith"); }, replace);
+    EXPECT_FALSE(replace);
+    ASSERT_EQ(texts.size(), 2);
+    EXPECT_TRUE(texts[1].contains("Nothing was replaced")) << texts[1].toStdString();
 }
 
 }  // namespace
