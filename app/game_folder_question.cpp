@@ -37,9 +37,10 @@ GameFolderQuestionTable MakeGameFolderQuestion() {
         "Explanation", "",
         "New operatives are written into the game's folder, the one that holds its data "
         "folder. Choose the game's folder from those found on this computer, or browse for it.",
-        {12, 12, 456, 30}, true));
+        // Room for three lines: where MS Sans Serif is missing, its stand-in is wider.
+        {12, 10, 456, 44}, true));
     table.listName = "FoundGames";
-    table.listRect = {12, 48, 456, 160};
+    table.listRect = {12, 58, 456, 150};
     dialog.controls.push_back(
         LabelControl(kSearchStatusName, "", kLookingForGameText, {12, 214, 456, 16}, false));
     // "Use This Folder" is the default: Enter takes the selected line.

@@ -42,9 +42,9 @@ std::string Measure(std::string_view text, std::string_view givenUnit, float val
                     std::string_view unit) {
     const std::string written = FormatReal(value) + std::string(unit);
     if (IsPlainNumber(text)) return written;
-    return "\"" + std::string(text) + "\" read as " +
-           FormatReal(static_cast<float>(ReadNumber(text))) + " " + std::string(givenUnit) +
-           ": " + written;
+    // The line has little room beside the fields, which show what was typed.
+    return written + " (read as " + FormatReal(static_cast<float>(ReadNumber(text))) + " " +
+           std::string(givenUnit) + ")";
 }
 
 }  // namespace

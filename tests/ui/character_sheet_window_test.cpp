@@ -1004,8 +1004,8 @@ TEST_F(CharacterSheet, HeightAndWeightShowWhatTheProfileWillHold) {
         const char* shown;
     } cases[] = {
         {"5.9", "180", "179.95 cm, 81 kg"},
-        {"5'9", "180", "\"5'9\" read as 5 ft: 152.5 cm, 81 kg"},
-        {"6", "abc", "183 cm, \"abc\" read as 0 lbs: 0 kg"},
+        {"5'9", "180", "152.5 cm (read as 5 ft), 81 kg"},
+        {"6", "abc", "183 cm, 0 kg (read as 0 lbs)"},
     };
     for (const auto& c : cases) {
         Type("height", c.height);
