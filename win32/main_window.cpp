@@ -12,6 +12,12 @@
 #include "create_character_report.h"
 #include "dpi.h"
 #include "exception_display.h"
+#include "file_choosers.h"
+#include "game_folder_contents.h"
+#include "game_folder_rule.h"
+#include "open_operative_rules.h"
+#include "read_character.h"
+#include "sheet_fill.h"
 #include "menu_bar.h"
 #include "program_icon.h"
 #include "replace_question_text.h"
@@ -74,7 +80,9 @@ const wchar_t* MainWindow::ClassName() {
 MainWindow::MainWindow(HINSTANCE instance)
     : m_instance(instance),
       m_aboutBox(instance, AboutBoxTable()),
-      m_characterCreated(instance, CharacterCreatedTable()) {
+      m_characterCreated(instance, CharacterCreatedTable()),
+      m_chooseOperative(&ChooseOperativeFile),
+      m_chooseFolder(&ChooseGameFolder) {
     std::error_code noWorkingFolder;
     m_gameFolder = std::filesystem::current_path(noWorkingFolder);
     RegisterWindowClass(instance, &MainWindow::WindowProcedure);
@@ -183,6 +191,12 @@ void MainWindow::HandleMenuCommand(MenuCommand command) {
         case MenuCommand::About:
             AboutCommand();
             break;
+        case MenuCommand::OpenOperative:
+            OpenOperativeCommand();
+            break;
+        case MenuCommand::ChooseGameFolder:
+            GameFolderCommand();
+            break;
         default:
             break;
     }
@@ -247,6 +261,11 @@ void MainWindow::SkillBarScrolled(HWND bar, int code) {
     if (position < info.nMin) position = info.nMin;
     if (position > info.nMax) position = info.nMax;
     if (position == info.nPos) return;
+    MoveSkillBar(skill, position);
+}
+
+void MainWindow::MoveSkillBar(int skill, int position) {
+    const HWND bar = Control(SkillBarName(skill));
     // The bar moves, then the budget may push it back (an increase the remaining points cannot
     // pay for is cut back).
     SetScrollPos(bar, SB_CTL, position, TRUE);
@@ -308,6 +327,68 @@ void MainWindow::DrawPortrait(const DRAWITEMSTRUCT& item) {
     }
     SelectObject(source, old);
     DeleteDC(source);
+}
+
+void MainWindow::OpenOperativeCommand() {
+    const std::optional<std::filesystem::path> chosen =
+        m_chooseOperative(m_window, OperativeChooserFolder(m_gameFolder));
+    if (chosen) OpenOperativeFile(*chosen);
+}
+
+void MainWindow::OpenOperativeFile(const std::filesystem::path& actorFile) {
+    const std::filesystem::path gameFolder = m_gameFolder;
+    const OperativeChoice choice = CheckChosenOperative(gameFolder, actorFile);
+    if (!choice.refusal.empty()) {
+        ShowSheetWarning(m_window, choice.refusal);
+        return;
+    }
+    const ReadCharacterResult read = ReadCharacterFiles(gameFolder, choice.lastName);
+    if (!read.sheet) {
+        ShowSheetWarning(m_window, OperativeNotOpenedMessage(choice.fileName, read.error));
+        return;
+    }
+    std::vector<std::string> notes = read.warnings;
+    for (std::string& note : FillSheet(*read.sheet)) notes.push_back(std::move(note));
+    const std::string message = OperativeOpenedWithNotesMessage(choice.fileName, notes);
+    if (!message.empty()) ShowSheetWarning(m_window, message);
+}
+
+std::vector<std::string> MainWindow::FillSheet(const SheetValues& values) {
+    SheetState now;
+    for (int skill = 0; skill < kSkillCount; ++skill)
+        now.skills[static_cast<std::size_t>(skill)] =
+            GetScrollPos(Control(SkillBarName(skill)), SB_CTL);
+    now.picIndex = m_portrait.picIndex();
+    now.upDownPosition = m_upDownPosition;
+    now.portraitCount = PortraitCount();
+    const SheetFillPlan plan = PlanSheetFill(values, now);
+
+    for (const FieldFill& field : plan.texts)
+        SetWindowTextW(Control(field.objectName), Widen(field.text).c_str());
+    SendMessageW(Control(kMaleButton), BM_SETCHECK, plan.female ? BST_UNCHECKED : BST_CHECKED, 0);
+    SendMessageW(Control(kFemaleButton), BM_SETCHECK, plan.female ? BST_CHECKED : BST_UNCHECKED,
+                 0);
+    FollowRadioSelection();
+    // Through the up-down control, so it and the portrait stay in step.
+    const HWND upDown = Control(kPortraitUpDown);
+    for (const UpDownButton click : plan.portraitClicks) {
+        SendMessageW(upDown, UDM_SETPOS32, 0,
+                     m_upDownPosition + (click == UpDownButton::Next ? 1 : -1));
+        UpDownMoved();
+    }
+    // The bars move as a player would move them, so the budget keeps the remaining points right.
+    for (const SkillMove& move : plan.skillMoves) MoveSkillBar(move.skill, move.position);
+    return plan.notes;
+}
+
+void MainWindow::GameFolderCommand() {
+    const std::optional<std::filesystem::path> chosen = m_chooseFolder(m_window, m_gameFolder);
+    if (!chosen) return;
+    SetGameFolder(*chosen);
+    const bool remembered = RememberGameFolder(*chosen);
+    const std::string warning =
+        ChosenGameFolderWarning(*chosen, MissingDataFolders(*chosen), remembered);
+    if (!warning.empty()) ShowSheetWarning(m_window, warning);
 }
 
 void MainWindow::CreateCharacter() {

@@ -3,6 +3,9 @@
 #include <windows.h>
 
 #include <filesystem>
+#include <functional>
+#include <optional>
+#include <vector>
 #include <string_view>
 
 #include "information_dialog.h"
@@ -49,6 +52,17 @@ public:
 
     int PicIndex() const { return m_portrait.picIndex(); }
 
+    // File > Open Operative... for `actorFile`: the sheet filled from the operative's files, as
+    // the player would have entered them; what could not be taken over is told.
+    void OpenOperativeFile(const std::filesystem::path& actorFile);
+
+    // The choosers File > Open Operative... and File > Game Folder... open (the system's own
+    // unless replaced); each gives nothing when the player cancels.
+    using ChooseFunction = std::function<std::optional<std::filesystem::path>(
+        HWND owner, const std::filesystem::path& startIn)>;
+    void SetChooseOperative(ChooseFunction choose) { m_chooseOperative = std::move(choose); }
+    void SetChooseFolder(ChooseFunction choose) { m_chooseFolder = std::move(choose); }
+
     // The dialogs, for finding their windows while shown.
     const InformationDialog& AboutBox() const { return m_aboutBox; }
     const InformationDialog& CharacterCreatedDialog() const { return m_characterCreated; }
@@ -69,11 +83,15 @@ private:
     void HandleControlCommand(HWND control, int notification);
     void ExitCommand();
     void AboutCommand();
+    void OpenOperativeCommand();
+    void GameFolderCommand();
+    std::vector<std::string> FillSheet(const SheetValues& values);
     void DpiChanged(int dpi, const RECT& suggested);
     void FitClientArea();
 
     void ShowStartingState();
     void SkillBarScrolled(HWND bar, int code);
+    void MoveSkillBar(int skill, int position);
     void UpDownMoved();
     void StepPortrait(UpDownButton button);
     void ShowPortrait();
@@ -93,6 +111,8 @@ private:
     std::filesystem::path m_gameFolder;
     InformationDialog m_aboutBox;
     InformationDialog m_characterCreated;
+    ChooseFunction m_chooseOperative;
+    ChooseFunction m_chooseFolder;
 };
 
 }  // namespace corvantis

@@ -10,6 +10,7 @@
 #include "wide_text.h"
 #include "message_loop.h"
 #include "create_character.h"
+#include "game_folder_rule.h"
 #include "sheet_messages.h"
 #include "sheet_text_encoding.h"
 #include "skill_budget.h"
@@ -345,6 +346,76 @@ TEST(MainWindow, FilesThatCouldNotBeWrittenAreReportedAndNoSuccessClaimed) {
     const CharacterFileBytes written = WrittenFiles(game.Path(), "Novak");
     EXPECT_FALSE(written.actor.empty());
     EXPECT_TRUE(written.profile.empty());
+}
+
+TEST(MainWindow, AnOpenedOperativeFillsTheSheetAndIsWrittenBackByteForByte) {
+    test::TemporaryGameFolder game;
+    const std::filesystem::path actorFile = game.Path() / "data" / "actor" / "Novak.act";
+    {
+        MainWindow first(ThisProgram());
+        first.SetGameFolder(game.Path());
+        first.Show(SW_SHOWNORMAL);
+        FillSheet(first);
+        test::ModalAnswer confirmation(kCharacterCreated,
+                                       [](HWND dialog) { ClickButton(dialog, IDOK); });
+        PressCreate(first);
+        ASSERT_TRUE(confirmation.Found());
+    }
+    const CharacterFileBytes written = WrittenFiles(game.Path(), "Novak");
+
+    MainWindow window(ThisProgram());
+    window.SetGameFolder(game.Path());
+    window.Show(SW_SHOWNORMAL);
+    std::filesystem::path startedIn;
+    window.SetChooseOperative([&](HWND, const std::filesystem::path& folder) {
+        startedIn = folder;
+        return std::optional<std::filesystem::path>(actorFile);
+    });
+    std::wstring notes;
+    {
+        test::ModalAnswer noteBox(kMessageCaption, [&](HWND box) {
+            notes = MessageText(box);
+            ClickButton(box, IDOK);
+        });
+        SendMessageW(window.Handle(), WM_COMMAND, MenuCommandId(MenuCommand::OpenOperative), 0);
+        noteBox.Cancel();
+    }
+    EXPECT_EQ(notes, L"");
+    EXPECT_EQ(startedIn, game.Path() / "data" / "actor");
+    EXPECT_EQ(Text(window.Control("fname")), L"Zo\u00EB");
+    EXPECT_EQ(Text(window.Control("history")), L"First line\r\nSecond line");
+    EXPECT_EQ(SendMessageW(window.Control(kFemaleButton), BM_GETCHECK, 0, 0), BST_CHECKED);
+    EXPECT_EQ(window.PicIndex(), 2);
+    EXPECT_EQ(GetScrollPos(window.Control("aggr"), SB_CTL), 100);
+    EXPECT_EQ(Text(window.Control(kRemainingPointsLabel)), L"290");
+
+    test::ModalAnswer question(kMessageCaption,
+                               [](HWND box) { ClickButton(box, kReplaceAnswerId); });
+    test::ModalAnswer confirmation(kCharacterCreated,
+                                   [](HWND dialog) { ClickButton(dialog, IDOK); });
+    PressCreate(window);
+    EXPECT_TRUE(question.Found());
+    EXPECT_TRUE(confirmation.Found());
+    EXPECT_EQ(WrittenFiles(game.Path(), "Novak"), written);
+}
+
+TEST(MainWindow, AChosenGameFolderTakesTheFilesAndIsRememberedForTheNextStart) {
+    test::TemporaryGameFolder game;
+    test::TemporaryGameFolder elsewhere;  // where the settings go for this test
+    const std::wstring settings = (elsewhere.Path() / L"settings").wstring();
+    const wchar_t* before = _wgetenv(L"LOCALAPPDATA");
+    const std::wstring saved = before ? before : L"";
+    ASSERT_EQ(_wputenv_s(L"LOCALAPPDATA", settings.c_str()), 0);
+    MainWindow window(ThisProgram());
+    window.SetChooseFolder([&](HWND, const std::filesystem::path&) {
+        return std::optional<std::filesystem::path>(game.Path());
+    });
+    SendMessageW(window.Handle(), WM_COMMAND, MenuCommandId(MenuCommand::ChooseGameFolder), 0);
+    EXPECT_EQ(window.GameFolder(), game.Path());
+    EXPECT_EQ(RememberedGameFolder(), std::optional<std::filesystem::path>(game.Path()));
+    // The next start, from a folder without the game's data.
+    EXPECT_EQ(StartingGameFolder(std::nullopt, elsewhere.Path() / "data" / "actor"), game.Path());
+    _wputenv_s(L"LOCALAPPDATA", saved.c_str());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -84,8 +85,12 @@ inline HWND FindOwnWindow(std::wstring_view caption) {
             auto* s = reinterpret_cast<Search*>(data);
             DWORD owner = 0;
             GetWindowThreadProcessId(window, &owner);
+            // The caption as stored: asking the window (GetWindowText) would wait for its
+            // thread, which may be waiting for this one.
+            wchar_t caption[256] = {};
+            InternalGetWindowText(window, caption, 256);
             if (owner == GetCurrentProcessId() && IsWindowVisible(window) &&
-                WindowText(window) == s->caption) {
+                s->caption == caption) {
                 s->found = window;
                 return FALSE;
             }
@@ -105,18 +110,23 @@ inline HWND FocusOf(HWND window) {
 
 // While the thread that makes it shows a modal window (a dialog, a message box), this thread
 // waits for the window captioned `caption` and then plays the player's part: `act` gets the
-// window. Join it (the destructor does) after the modal call returned.
+// window. Join it (Found, or the destructor) after the modal call returned; Cancel stops the
+// waiting for a window that may rightly never come.
 class ModalAnswer {
 public:
     template <typename Act>
     ModalAnswer(std::wstring caption, Act act)
         : m_thread([this, caption = std::move(caption), act] {
               HWND window = nullptr;
-              m_found = WaitUntil([&] {
+              WaitUntil([&] {
+                  if (m_cancelled) return true;
                   window = FindOwnWindow(caption);
                   return window != nullptr && FocusOf(window) != nullptr;
               });
-              if (m_found) act(window);
+              if (window && !m_cancelled) {
+                  m_found = true;
+                  act(window);
+              }
           }) {}
     ~ModalAnswer() {
         if (m_thread.joinable()) m_thread.join();
@@ -124,14 +134,20 @@ public:
     ModalAnswer(const ModalAnswer&) = delete;
     ModalAnswer& operator=(const ModalAnswer&) = delete;
 
-    // Whether the window appeared (valid once joined).
+    // Whether the window appeared (once joined).
     bool Found() {
         if (m_thread.joinable()) m_thread.join();
         return m_found;
     }
+    // Stops waiting; then whether the window had appeared.
+    bool Cancel() {
+        m_cancelled = true;
+        return Found();
+    }
 
 private:
-    bool m_found = false;
+    std::atomic<bool> m_cancelled{false};
+    std::atomic<bool> m_found{false};
     std::thread m_thread;
 };
 
@@ -157,6 +173,9 @@ public:
         m_path = std::filesystem::path(base) /
                  (L"cc-game-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
                   std::to_wstring(++count));
+        // A folder left by an earlier run that was stopped (process numbers come round again).
+        std::error_code ignored;
+        std::filesystem::remove_all(m_path, ignored);
         for (const char* folder : {"data/actor", "data/text/bios/english",
                                    "data/text/profile/english"})
             std::filesystem::create_directories(m_path / folder);
