@@ -99,6 +99,11 @@ MainWindow::MainWindow(HINSTANCE instance)
     const int dpi = WindowDpi(m_window);
     SetWindowIcons(m_window, m_instance, dpi);
     m_controls.Create(m_window, m_instance, dpi);
+    // Screen readers name most fields after the label right before them; these names serve
+    // where that is not enough.
+    for (const SheetControl& control : SheetControls())
+        if (!control.accessibleName.empty())
+            m_names.Name(Control(control.objectName), control.accessibleName);
     if (const HWND upDown = Control(kPortraitUpDown))
         SetWindowSubclass(upDown, &MainWindow::UpDownKeys, 0, reinterpret_cast<DWORD_PTR>(this));
     FitClientArea();
@@ -107,6 +112,7 @@ MainWindow::MainWindow(HINSTANCE instance)
 }
 
 MainWindow::~MainWindow() {
+    for (const SheetControl& control : SheetControls()) m_names.Forget(Control(control.objectName));
     if (m_window) DestroyWindow(m_window);
 }
 
@@ -122,6 +128,10 @@ void MainWindow::ShowStartingState() {
 
 void MainWindow::ShowRemainingPoints(const std::string& remaining) {
     m_controls.SetLabelText(kRemainingPointsLabel, Widen(remaining));
+    // Read with its caption: "Skill Points Remaining: 340".
+    if (const SheetControl* caption = FindSheetControl(kRemainingPointsCaption))
+        m_names.Name(Control(kRemainingPointsLabel),
+                     RemainingPointsAccessibleName(caption->text, remaining));
 }
 
 void MainWindow::Show(int showCommand) {
@@ -298,9 +308,10 @@ void MainWindow::ShowPortrait() {
     m_portraitBitmap = LoadPortraitBitmap(m_instance, m_portrait.picIndex());
     const HWND image = Control(kPortraitImage);
     if (!image) return;
-    // The picture's name for screen readers is its window text.
-    SetWindowTextW(image,
-                   Widen(PortraitAccessibleName(m_portrait.picIndex(), PortraitCount())).c_str());
+    // The picture's name for screen readers: its window text, and the name given to it.
+    const std::string name = PortraitAccessibleName(m_portrait.picIndex(), PortraitCount());
+    SetWindowTextW(image, Widen(name).c_str());
+    m_names.Name(image, name);
     InvalidateRect(image, nullptr, TRUE);
 }
 

@@ -13,6 +13,7 @@
 #include "main_menu.h"
 #include "portrait_images.h"
 #include "portrait_selection.h"
+#include "screen_reader_names.h"
 #include "sheet_control_windows.h"
 #include "skill_budget.h"
 
@@ -102,6 +103,7 @@ private:
 
     HINSTANCE m_instance;
     HWND m_window = nullptr;
+    ScreenReaderNames m_names;
     SheetControlWindows m_controls;
     SkillBudget m_budget;
     PortraitSelection m_portrait;

@@ -418,5 +418,26 @@ TEST(MainWindow, AChosenGameFolderTakesTheFilesAndIsRememberedForTheNextStart) {
     _wputenv_s(L"LOCALAPPDATA", saved.c_str());
 }
 
+// Enter presses the focused push button, as in any Windows dialog; on a field it presses nothing.
+TEST(MainWindow, EnterPressesTheFocusedButtonOnly) {
+    test::TemporaryGameFolder game;
+    MainWindow window(ThisProgram());
+    window.SetGameFolder(game.Path());
+    window.Show(SW_SHOWNORMAL);
+    FillSheet(window);
+    {
+        test::ModalAnswer confirmation(kCharacterCreated,
+                                       [](HWND dialog) { ClickButton(dialog, IDOK); });
+        test::PressKey(window.Handle(), window.Control("lname"), VK_RETURN);
+        EXPECT_FALSE(confirmation.Cancel());
+    }
+    test::ModalAnswer confirmation(kCharacterCreated,
+                                   [](HWND dialog) { ClickButton(dialog, IDOK); });
+    SetFocus(window.Control(kCreateButton));
+    test::PressKey(window.Handle(), window.Control(kCreateButton), VK_RETURN);
+    EXPECT_TRUE(confirmation.Found());
+    EXPECT_FALSE(WrittenFiles(game.Path(), "Novak").actor.empty());
+}
+
 }  // namespace
 }  // namespace corvantis
