@@ -295,6 +295,41 @@ void MainWindow::UpDownMoved() {
     StepPortrait(button);
 }
 
+void MainWindow::ClickPortraitArrow(UpDownButton button) {
+    // The control's own position moves (and stops at its limits), as under a click.
+    SendMessageW(Control(kPortraitUpDown), UDM_SETPOS32, 0,
+                 m_upDownPosition + (button == UpDownButton::Next ? 1 : -1));
+    UpDownMoved();
+}
+
+void MainWindow::PortraitKey(WPARAM key) {
+    const SheetControl* upDown = FindSheetControl(kPortraitUpDown);
+    const int count = PortraitCount();
+    if (!upDown || !upDown->range || count <= 0) return;
+    switch (key) {
+        case VK_LEFT:
+        case VK_DOWN:
+        case VK_PRIOR:
+            ClickPortraitArrow(UpDownButton::Previous);
+            break;
+        case VK_RIGHT:
+        case VK_UP:
+        case VK_NEXT:
+            ClickPortraitArrow(UpDownButton::Next);
+            break;
+        case VK_HOME:
+        case VK_END:
+            // The first or the last portrait, through the arrows as a player would get there.
+            for (const UpDownButton click :
+                 PortraitClicks(m_portrait.picIndex(), m_upDownPosition,
+                                key == VK_HOME ? 0 : count - 1, count, *upDown->range))
+                ClickPortraitArrow(click);
+            break;
+        default:
+            break;
+    }
+}
+
 void MainWindow::StepPortrait(UpDownButton button) {
     const int count = PortraitCount();  // asked at every step, never held
     if (count <= 0) return;
@@ -381,12 +416,7 @@ std::vector<std::string> MainWindow::FillSheet(const SheetValues& values) {
                  0);
     FollowRadioSelection();
     // Through the up-down control, so it and the portrait stay in step.
-    const HWND upDown = Control(kPortraitUpDown);
-    for (const UpDownButton click : plan.portraitClicks) {
-        SendMessageW(upDown, UDM_SETPOS32, 0,
-                     m_upDownPosition + (click == UpDownButton::Next ? 1 : -1));
-        UpDownMoved();
-    }
+    for (const UpDownButton click : plan.portraitClicks) ClickPortraitArrow(click);
     // The bars move as a player would move them, so the budget keeps the remaining points right.
     for (const SkillMove& move : plan.skillMoves) MoveSkillBar(move.skill, move.position);
     return plan.notes;
@@ -488,33 +518,31 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 LRESULT CALLBACK MainWindow::UpDownKeys(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
                                         UINT_PTR, DWORD_PTR data) {
     auto* self = reinterpret_cast<MainWindow*>(data);
-    if (message == WM_GETDLGCODE) return DLGC_WANTARROWS;
-    if (message == WM_KEYDOWN) {
-        int step = 0;
-        switch (wParam) {
-            case VK_LEFT:
-            case VK_DOWN:
-            case VK_PRIOR:
-                step = -1;
-                break;
-            case VK_RIGHT:
-            case VK_UP:
-            case VK_NEXT:
-                step = 1;
-                break;
-            default:
-                break;
-        }
-        if (step != 0) {
-            RunGuarded(self->m_window, [&] {
-                const int position = static_cast<int>(SendMessageW(window, UDM_GETPOS32, 0, 0));
-                SendMessageW(window, UDM_SETPOS32, 0, position + step);  // stops at its limits
-                self->UpDownMoved();
-            });
-            return 0;
-        }
+    switch (message) {
+        case WM_GETDLGCODE:
+            return DLGC_WANTARROWS;
+        case WM_KEYDOWN:
+            switch (wParam) {
+                case VK_LEFT:
+                case VK_RIGHT:
+                case VK_UP:
+                case VK_DOWN:
+                case VK_PRIOR:
+                case VK_NEXT:
+                case VK_HOME:
+                case VK_END:
+                    RunGuarded(self->m_window, [&] { self->PortraitKey(wParam); });
+                    return 0;
+                default:
+                    break;
+            }
+            break;
+        case WM_NCDESTROY:
+            RemoveWindowSubclass(window, &MainWindow::UpDownKeys, 0);
+            break;
+        default:
+            break;
     }
-    if (message == WM_NCDESTROY) RemoveWindowSubclass(window, &MainWindow::UpDownKeys, 0);
     return DefSubclassProc(window, message, wParam, lParam);
 }
 

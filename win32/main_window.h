@@ -94,6 +94,8 @@ private:
     void SkillBarScrolled(HWND bar, int code);
     void MoveSkillBar(int skill, int position);
     void UpDownMoved();
+    void ClickPortraitArrow(UpDownButton button);
+    void PortraitKey(WPARAM key);
     void StepPortrait(UpDownButton button);
     void ShowPortrait();
     void DrawPortrait(const DRAWITEMSTRUCT& item);

@@ -196,6 +196,13 @@ TEST(MainWindow, ThePortraitArrowsWrapAroundThePortraitsAndTheUpDownStopsAtItsLi
     test::PressKey(window.Handle(), upDown, VK_LEFT);
     EXPECT_EQ(window.PicIndex(), 500 % 31 - 1);
     EXPECT_EQ(SendMessageW(upDown, UDM_GETPOS32, 0, 0), 499);
+
+    // Home and End: the first and the last portrait, also from near the control's limit.
+    test::PressKey(window.Handle(), upDown, VK_END);
+    EXPECT_EQ(window.PicIndex(), 30);
+    EXPECT_EQ(Text(image), Widen(PortraitAccessibleName(30, 31)));
+    test::PressKey(window.Handle(), upDown, VK_HOME);
+    EXPECT_EQ(window.PicIndex(), 0);
 }
 
 // A sheet filled in as a player fills it, and the values Create Character must read from it.
