@@ -39,6 +39,18 @@ std::optional<std::wstring> AccessibleName(HWND control) {
     return text;
 }
 
+// A field with a heading is named by the label right before it, which needs no annotation.
+TEST(ScreenReaderNames, FieldsAreHeardByTheLabelsBeforeThem) {
+    MainWindow window(GetModuleHandleW(nullptr));
+    for (const SheetControl& control : SheetControls()) {
+        if (control.heading.empty() || control.kind != ControlKind::Edit) continue;
+        SCOPED_TRACE(control.objectName);
+        const std::optional<std::wstring> name = AccessibleName(window.Control(control.objectName));
+        if (!name) GTEST_SKIP() << "this system gives no accessible objects";
+        EXPECT_EQ(*name, Widen(FindSheetControl(control.heading)->text));
+    }
+}
+
 TEST(ScreenReaderNames, ControlsAreHeardByTheirNames) {
     MainWindow window(GetModuleHandleW(nullptr));
     ScreenReaderNames probe;
