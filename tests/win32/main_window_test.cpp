@@ -111,13 +111,18 @@ TEST(MainWindow, CloseAndExitEndTheEventLoopWithExitCodeZero) {
     }
 }
 
-TEST(MainWindow, HelpAboutKeepsTheProgramRunning) {
+TEST(MainWindow, HelpAboutShowsTheAboutBoxWhileTheSheetTakesNoInput) {
     MainWindow window(ThisProgram());
     window.Show(SW_SHOWNORMAL);
-    // The About box's nested loop takes the close message too; the window then ends the loop.
-    PostMessageW(window.Handle(), WM_COMMAND, MenuCommandId(MenuCommand::About), 0);
-    PostMessageW(window.Handle(), WM_CLOSE, 0, 0);
-    EXPECT_EQ(RunMessageLoop(window.Handle()), 0);
+    bool sheetEnabled = true;
+    test::ModalAnswer about(L"About", [&](HWND box) {
+        sheetEnabled = IsWindowEnabled(window.Handle()) != FALSE;
+        PostMessageW(box, WM_SYSCOMMAND, SC_CLOSE, 0);
+    });
+    SendMessageW(window.Handle(), WM_COMMAND, MenuCommandId(MenuCommand::About), 0);
+    EXPECT_TRUE(about.Found());
+    EXPECT_FALSE(sheetEnabled);
+    EXPECT_TRUE(IsWindowEnabled(window.Handle()));
 }
 
 std::wstring Text(HWND window) {
