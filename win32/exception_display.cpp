@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "exception_texts.h"
 #include "program_identity.h"
 #include "wide_text.h"
 
@@ -29,8 +30,7 @@ void ShowException(HWND owner, const std::exception& error) {
 
 void ShowUnknownException(HWND owner) {
     // An exception outside the standard family carries no message of its own.
-    // TODO(window): the layer's text for an unexpected error, once app/ holds the messages.
-    ShowErrorBox(owner, {});
+    ShowErrorBox(owner, kUnexpectedErrorMessage);
 }
 
 }  // namespace corvantis

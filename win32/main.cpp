@@ -5,9 +5,7 @@
 
 #include <commctrl.h>
 
-#include "exception_display.h"
-#include "main_window.h"
-#include "message_loop.h"
+#include "program.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
     // The system's file dialogs and image decoders are COM objects used from this thread.
@@ -15,11 +13,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
     INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES | ICC_BAR_CLASSES |
                                                         ICC_UPDOWN_CLASS | ICC_WIN95_CLASSES};
     InitCommonControlsEx(&controls);
-    corvantis::RunGuarded(nullptr, [&] {
-        corvantis::MainWindow window(instance);
-        window.Show(showCommand);
-        corvantis::RunMessageLoop(window.Handle());
-    });
+    const int exitCode = corvantis::RunProgram(instance, showCommand);
     if (SUCCEEDED(com)) CoUninitialize();
-    return 0;
+    return exitCode;
 }

@@ -6,7 +6,9 @@
 
 #include <string>
 
+#include "command_line.h"
 #include "main_window.h"
+#include "wide_text.h"
 #include "window_test_support.h"
 
 namespace corvantis {
@@ -69,6 +71,70 @@ TEST(Program, ShowsItsWindowAndEndsWithExitCodeZeroWhenClosed) {
     DWORD exitCode = 1;
     GetExitCodeProcess(program.info.hProcess, &exitCode);
     EXPECT_EQ(exitCode, 0u);
+}
+
+struct Finished {
+    DWORD exitCode = 1;
+    std::string output;
+    std::string error;
+};
+
+std::string ReadAll(HANDLE pipe) {
+    std::string text;
+    char buffer[4096];
+    DWORD got = 0;
+    while (ReadFile(pipe, buffer, sizeof(buffer), &got, nullptr) && got > 0) text.append(buffer, got);
+    return text;
+}
+
+// The program started with `arguments`, its standard output and error led into pipes, as a
+// command prompt or a script would start it.
+Finished RunWithArguments(const std::wstring& arguments) {
+    SECURITY_ATTRIBUTES inherit{sizeof(inherit), nullptr, TRUE};
+    HANDLE outRead = nullptr;
+    HANDLE outWrite = nullptr;
+    HANDLE errRead = nullptr;
+    HANDLE errWrite = nullptr;
+    CreatePipe(&outRead, &outWrite, &inherit, 0);
+    CreatePipe(&errRead, &errWrite, &inherit, 0);
+    SetHandleInformation(outRead, HANDLE_FLAG_INHERIT, 0);
+    SetHandleInformation(errRead, HANDLE_FLAG_INHERIT, 0);
+    std::wstring commandLine = L"\"" CC_PROGRAM_PATH L"\" " + arguments;
+    STARTUPINFOW startup{};
+    startup.cb = sizeof(startup);
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdOutput = outWrite;
+    startup.hStdError = errWrite;
+    Process program;
+    Finished finished;
+    const bool started = CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0,
+                                        nullptr, nullptr, &startup, &program.info);
+    CloseHandle(outWrite);
+    CloseHandle(errWrite);
+    if (started && WaitForSingleObject(program.info.hProcess, 20000) == WAIT_OBJECT_0) {
+        GetExitCodeProcess(program.info.hProcess, &finished.exitCode);
+        finished.output = ReadAll(outRead);
+        finished.error = ReadAll(errRead);
+    }
+    CloseHandle(outRead);
+    CloseHandle(errRead);
+    return finished;
+}
+
+TEST(Program, HelpAndVersionArePrintedAndAnUnusableCommandLineEndsWithStatusTwo) {
+    const Finished help = RunWithArguments(L"--help");
+    EXPECT_EQ(help.exitCode, 0u);
+    EXPECT_EQ(help.output, HelpText());
+    const Finished version = RunWithArguments(L"--version");
+    EXPECT_EQ(version.exitCode, 0u);
+    EXPECT_EQ(version.output, VersionText());
+    for (const wchar_t* unusable : {L"--no-such-option", L"Z:\\no\\such\\folder"}) {
+        SCOPED_TRACE(Narrow(unusable));
+        const Finished refused = RunWithArguments(unusable);
+        EXPECT_EQ(refused.exitCode, static_cast<DWORD>(kUsageExitStatus));
+        EXPECT_EQ(refused.output, "");
+        EXPECT_NE(refused.error, "");
+    }
 }
 
 }  // namespace

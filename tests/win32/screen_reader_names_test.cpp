@@ -1,0 +1,73 @@
+// What a screen reader hears for the sheet's controls, asked through the system's accessibility
+// interface (oleacc) as a screen reader asks it.
+#include "screen_reader_names.h"
+
+#include <oleacc.h>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "main_window.h"
+#include "sheet_controls.h"
+#include "wide_text.h"
+
+namespace corvantis {
+namespace {
+
+// IAccessible's identifier, spelt out: two of the cross compiler's libraries both define it.
+constexpr IID kIAccessible = {
+    0x618736e0, 0x3c3d, 0x11cf, {0x81, 0x0c, 0x00, 0xaa, 0x00, 0x38, 0x9b, 0x71}};
+
+// The control's accessible name; nothing when the system gives no accessible object.
+std::optional<std::wstring> AccessibleName(HWND control) {
+    IAccessible* object = nullptr;
+    if (FAILED(AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT),
+                                          kIAccessible, reinterpret_cast<void**>(&object))) ||
+        !object)
+        return std::nullopt;
+    VARIANT self;
+    VariantInit(&self);
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    BSTR name = nullptr;
+    std::wstring text;
+    if (SUCCEEDED(object->get_accName(self, &name)) && name) text = name;
+    SysFreeString(name);
+    object->Release();
+    return text;
+}
+
+// A field with a heading is named by the label right before it, which needs no annotation.
+TEST(ScreenReaderNames, FieldsAreHeardByTheLabelsBeforeThem) {
+    MainWindow window(GetModuleHandleW(nullptr));
+    for (const SheetControl& control : SheetControls()) {
+        if (control.heading.empty() || control.kind != ControlKind::Edit) continue;
+        SCOPED_TRACE(control.objectName);
+        const std::optional<std::wstring> name = AccessibleName(window.Control(control.objectName));
+        if (!name) GTEST_SKIP() << "this system gives no accessible objects";
+        EXPECT_EQ(*name, Widen(FindSheetControl(control.heading)->text));
+    }
+}
+
+TEST(ScreenReaderNames, ControlsAreHeardByTheirNames) {
+    MainWindow window(GetModuleHandleW(nullptr));
+    ScreenReaderNames probe;
+    if (!probe.Name(window.Control(kCreateButton), "Create Character"))
+        GTEST_SKIP() << "this system has no accessibility annotation service";
+    for (const SheetControl& control : SheetControls()) {
+        if (control.accessibleName.empty()) continue;
+        SCOPED_TRACE(control.objectName);
+        const std::optional<std::wstring> name = AccessibleName(window.Control(control.objectName));
+        ASSERT_TRUE(name);
+        EXPECT_EQ(*name, Widen(control.accessibleName));
+    }
+    EXPECT_EQ(AccessibleName(window.Control(kRemainingPointsLabel)),
+              std::optional<std::wstring>(L"Skill Points Remaining: 340"));
+    EXPECT_EQ(AccessibleName(window.Control(kPortraitImage)),
+              std::optional<std::wstring>(Widen(PortraitAccessibleName(0, 31))));
+}
+
+}  // namespace
+}  // namespace corvantis

@@ -1,0 +1,256 @@
+// The sheet's controls as the main window makes them from the control table: kinds, places and
+// sizes at 96 and 144 pixels per inch, texts, limits, lists, the tab order and the child order
+// that names each field after its label.
+#include "sheet_control_windows.h"
+
+#include <commctrl.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "main_window.h"
+#include "window_test_support.h"
+#include "wide_text.h"
+
+namespace corvantis {
+namespace {
+
+HINSTANCE ThisProgram() {
+    return GetModuleHandleW(nullptr);
+}
+
+// The control's rectangle within its parent's client area.
+ControlRect PlaceOf(HWND control) {
+    RECT rect{};
+    GetWindowRect(control, &rect);
+    MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&rect), 2);
+    return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
+}
+
+std::wstring ClassOf(HWND window) {
+    wchar_t name[64] = {};
+    GetClassNameW(window, name, 64);
+    return name;
+}
+
+void ExpectPlacesFollowTheTable(MainWindow& window) {
+    const LayoutScale scale = window.Scale();
+    for (const SheetControl& control : SheetControls()) {
+        SCOPED_TRACE(control.objectName);
+        const HWND child = window.Control(control.objectName);
+        ASSERT_NE(child, nullptr);
+        const ControlRect expected = ScaleRect(control.rect, scale);
+        const ControlRect actual = PlaceOf(child);
+        EXPECT_EQ(actual.left, expected.left);
+        EXPECT_EQ(actual.top, expected.top);
+        EXPECT_EQ(actual.height, expected.height);
+        // A label is as wide as its text, which depends on the fonts the system has.
+        if (control.kind != ControlKind::Label) EXPECT_EQ(actual.width, expected.width);
+    }
+}
+
+TEST(SheetControlWindows, EveryControlStandsWhereTheTablePutsItAt96PixelsPerInch) {
+    MainWindow window(ThisProgram());
+    window.LayOut(96);
+    EXPECT_EQ(window.Scale().numerator, window.Scale().denominator);
+    ExpectPlacesFollowTheTable(window);
+}
+
+TEST(SheetControlWindows, AtAnotherSettingTheLayoutGrowsWithTheFontsTextHeight) {
+    MainWindow window(ThisProgram());
+    window.LayOut(144);
+    const LayoutScale scale = window.Scale();
+    // The digit's height at 1.5 times the font: about 1.5 times 16 pixels.
+    EXPECT_EQ(scale.denominator, kLayoutTextHeight);
+    EXPECT_GE(scale.numerator, 20);
+    EXPECT_LE(scale.numerator, 28);
+    ExpectPlacesFollowTheTable(window);
+    RECT client{};
+    GetClientRect(window.Handle(), &client);
+    EXPECT_EQ(client.right, ScaleLength(kSheetWindow.clientWidth, scale));
+    // The fonts grew by the ratio of the settings.
+    LOGFONTW font{};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(window.Control("fname"), WM_GETFONT, 0, 0)),
+               sizeof(font), &font);
+    EXPECT_EQ(font.lfHeight, -ScaleFontHeight(kSheetWindow.font.pixelHeight, 144));
+}
+
+TEST(SheetControlWindows, ControlsCarryTheirKindsNamesTextsAndStartingState) {
+    MainWindow window(ThisProgram());
+    for (const SheetControl& control : SheetControls()) {
+        SCOPED_TRACE(control.objectName);
+        const HWND child = window.Control(control.objectName);
+        ASSERT_NE(child, nullptr);
+        EXPECT_EQ(SheetControlWindows::ObjectName(child), control.objectName);
+        EXPECT_EQ(GetDlgCtrlID(child), SheetControlWindows::ControlId(control.objectName));
+        const std::wstring className = ClassOf(child);
+        switch (control.kind) {
+            case ControlKind::Edit:
+            case ControlKind::Memo:
+                EXPECT_EQ(className, L"Edit");
+                EXPECT_EQ(test::WindowText(child), Widen(control.text));
+                EXPECT_EQ(SendMessageW(child, EM_GETLIMITTEXT, 0, 0),
+                          EffectiveMaxLength(control));
+                EXPECT_EQ((GetWindowLongPtrW(child, GWL_STYLE) & ES_MULTILINE) != 0,
+                          control.kind == ControlKind::Memo);
+                break;
+            case ControlKind::ComboBox: {
+                EXPECT_EQ(className, L"ComboBox");
+                // Nothing chosen at start, the items in the table's order.
+                EXPECT_EQ(test::WindowText(child), L"");
+                EXPECT_EQ(SendMessageW(child, CB_GETCURSEL, 0, 0), CB_ERR);
+                ASSERT_EQ(SendMessageW(child, CB_GETCOUNT, 0, 0),
+                          static_cast<LRESULT>(control.items.size()));
+                for (std::size_t i = 0; i < control.items.size(); ++i) {
+                    wchar_t item[64] = {};
+                    SendMessageW(child, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(item));
+                    EXPECT_EQ(std::wstring(item), Widen(control.items[i]));
+                }
+                COMBOBOXINFO info{};
+                info.cbSize = sizeof(info);
+                GetComboBoxInfo(child, &info);
+                EXPECT_EQ(SendMessageW(info.hwndItem, EM_GETLIMITTEXT, 0, 0),
+                          EffectiveMaxLength(control));
+                EXPECT_EQ(GetWindowLongPtrW(child, GWL_STYLE) & CBS_DROPDOWNLIST, CBS_DROPDOWN);
+                break;
+            }
+            case ControlKind::RadioButton:
+                EXPECT_EQ(className, L"Button");
+                EXPECT_EQ(test::WindowText(child), Widen(control.text));
+                EXPECT_EQ(SendMessageW(child, BM_GETCHECK, 0, 0) == BST_CHECKED, control.checked);
+                break;
+            case ControlKind::ScrollBar: {
+                EXPECT_EQ(className, L"ScrollBar");
+                SCROLLINFO info{};
+                info.cbSize = sizeof(info);
+                info.fMask = SIF_ALL;
+                GetScrollInfo(child, SB_CTL, &info);
+                ASSERT_TRUE(control.range);
+                EXPECT_EQ(info.nMin, control.range->minimum);
+                EXPECT_EQ(info.nMax, control.range->maximum);
+                EXPECT_EQ(info.nPos, control.range->position);
+                break;
+            }
+            case ControlKind::UpDown: {
+                EXPECT_EQ(className, L"msctls_updown32");
+                ASSERT_TRUE(control.range);
+                int low = 0;
+                int high = 0;
+                SendMessageW(child, UDM_GETRANGE32, reinterpret_cast<WPARAM>(&low),
+                             reinterpret_cast<LPARAM>(&high));
+                EXPECT_EQ(low, control.range->minimum);
+                EXPECT_EQ(high, control.range->maximum);
+                EXPECT_EQ(SendMessageW(child, UDM_GETPOS32, 0, 0), control.range->position);
+                EXPECT_EQ(GetWindowLongPtrW(child, GWL_STYLE) & (UDS_HORZ | UDS_WRAP), UDS_HORZ);
+                break;
+            }
+            case ControlKind::PushButton:
+                EXPECT_EQ(className, L"Button");
+                EXPECT_EQ(test::WindowText(child), Widen(control.text));
+                break;
+            case ControlKind::Label:
+                EXPECT_EQ(className, L"Static");
+                if (!control.text.empty()) EXPECT_EQ(test::WindowText(child), Widen(control.text));
+                break;
+            default:
+                break;
+        }
+    }
+    // After construction: every value label at its bar, the remaining points, portrait 0.
+    EXPECT_EQ(test::WindowText(window.Control("Label_aggr")), L"50");
+    EXPECT_EQ(test::WindowText(window.Control("Label_stea")), L"50");
+    EXPECT_EQ(test::WindowText(window.Control(kRemainingPointsLabel)), L"340");
+    EXPECT_EQ(test::WindowText(window.Control(kPortraitImage)),
+              Widen(PortraitAccessibleName(0, 31)));
+}
+
+// The controls Tab reaches, by their tab places; the radio pair is reached at one place.
+std::vector<std::string> ExpectedTabOrder(std::string_view selectedRadio) {
+    std::vector<const SheetControl*> stops;
+    const int pairPlace = FindSheetControl(kMaleButton)->tabPlace;
+    for (const SheetControl& control : SheetControls()) {
+        if (control.kind == ControlKind::RadioButton) {
+            if (control.objectName == selectedRadio) stops.push_back(&control);
+        } else if (control.tabStop) {
+            stops.push_back(&control);
+        }
+    }
+    auto place = [&](const SheetControl* c) {
+        return c->kind == ControlKind::RadioButton ? pairPlace : c->tabPlace;
+    };
+    std::stable_sort(stops.begin(), stops.end(),
+                     [&](auto* a, auto* b) { return place(a) < place(b); });
+    std::vector<std::string> names;
+    for (const SheetControl* c : stops) names.push_back(c->objectName);
+    return names;
+}
+
+std::vector<std::string> WalkWithTab(MainWindow& window, std::size_t steps) {
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < steps; ++i) {
+        test::PressKey(window.Handle(), GetFocus(), VK_TAB);
+        // A combo box's focus is in its text field.
+        HWND focus = GetFocus();
+        if (SheetControlWindows::ObjectName(focus).empty()) focus = GetParent(focus);
+        names.push_back(SheetControlWindows::ObjectName(focus));
+    }
+    return names;
+}
+
+TEST(SheetControlWindows, TabWalksTheTabOrderAndTheSelectedRadioButtonHoldsThePairsPlace) {
+    MainWindow window(ThisProgram());
+    window.Show(SW_SHOWNORMAL);
+    test::PumpMessages(window.Handle());
+    ASSERT_EQ(GetFocus(), window.Control(kFirstFocus));
+
+    for (std::string_view selected : {kMaleButton, kFemaleButton}) {
+        SCOPED_TRACE(std::string(selected));
+        if (selected == kFemaleButton) {
+            SendMessageW(window.Control(kFemaleButton), BM_CLICK, 0, 0);
+            test::PumpMessages(window.Handle());
+        }
+        std::vector<std::string> expected = ExpectedTabOrder(selected);
+        // From the first field round to it again.
+        SetFocus(window.Control(expected.front()));
+        std::rotate(expected.begin(), expected.begin() + 1, expected.end());
+        EXPECT_EQ(WalkWithTab(window, expected.size()), expected);
+        // Shift+Tab goes back the same way.
+        EXPECT_EQ(GetNextDlgTabItem(window.Handle(), window.Control(expected.front()), TRUE),
+                  window.Control(expected.back()));
+    }
+}
+
+TEST(SheetControlWindows, ArrowsMoveWithinTheRadioPairAndSelect) {
+    MainWindow window(ThisProgram());
+    window.Show(SW_SHOWNORMAL);
+    const HWND male = window.Control(kMaleButton);
+    const HWND female = window.Control(kFemaleButton);
+    SetFocus(male);
+    const struct {
+        WPARAM key;
+        HWND selected;
+    } steps[] = {{VK_RIGHT, female}, {VK_LEFT, male}, {VK_DOWN, female}, {VK_UP, male}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.key);
+        test::PressKey(window.Handle(), GetFocus(), step.key);
+        EXPECT_EQ(GetFocus(), step.selected);
+        EXPECT_EQ(SendMessageW(step.selected, BM_GETCHECK, 0, 0), BST_CHECKED);
+        EXPECT_EQ(SendMessageW(step.selected == male ? female : male, BM_GETCHECK, 0, 0),
+                  BST_UNCHECKED);
+    }
+}
+
+TEST(SheetControlWindows, EachFieldComesRightAfterTheLabelThatNamesIt) {
+    MainWindow window(ThisProgram());
+    for (const SheetControl& control : SheetControls()) {
+        if (control.heading.empty()) continue;
+        SCOPED_TRACE(control.objectName);
+        const HWND before = GetWindow(window.Control(control.objectName), GW_HWNDPREV);
+        EXPECT_EQ(SheetControlWindows::ObjectName(before), control.heading);
+    }
+}
+
+}  // namespace
+}  // namespace corvantis

@@ -1,0 +1,243 @@
+#include "information_dialog.h"
+
+#include <commctrl.h>
+
+#include <cstring>
+
+#include "dpi.h"
+#include "exception_display.h"
+#include "program_icon.h"
+#include "wide_text.h"
+
+namespace corvantis {
+
+namespace {
+
+constexpr wchar_t kObjectNameProperty[] = L"CorvantisObjectName";
+constexpr int kFirstControlId = 100;
+
+constexpr DWORD kFixedStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
+constexpr DWORD kResizableStyle =
+    WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
+
+HFONT MakeFont(const ControlFont& font, int dpi) {
+    return CreateFontW(-ScaleForDpi(font.pixelHeight, dpi), 0, 0, 0,
+                       font.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY,
+                       VARIABLE_PITCH | FF_SWISS, Widen(font.family).c_str());
+}
+
+RECT ScaledRect(const ControlRect& rect, int dpi, int offsetLeft, int offsetTop) {
+    const int left = ScaleForDpi(rect.left + offsetLeft, dpi);
+    const int top = ScaleForDpi(rect.top + offsetTop, dpi);
+    return {left, top, ScaleForDpi(rect.left + offsetLeft + rect.width, dpi),
+            ScaleForDpi(rect.top + offsetTop + rect.height, dpi)};
+}
+
+// A label's size for its text: one line as wide as the text, or wrapped within its width.
+SIZE LabelSize(HWND label, HFONT font, const std::wstring& text, bool wordWrap, SIZE laidOut) {
+    if (text.empty()) return laidOut;
+    const HDC context = GetDC(label);
+    if (!context) return laidOut;
+    const HGDIOBJ old = SelectObject(context, font);
+    RECT bounds{0, 0, laidOut.cx, 0};
+    DrawTextW(context, text.c_str(), static_cast<int>(text.size()), &bounds,
+              DT_CALCRECT | DT_NOPREFIX | (wordWrap ? DT_WORDBREAK : DT_SINGLELINE));
+    SelectObject(context, old);
+    ReleaseDC(label, context);
+    return {wordWrap ? laidOut.cx : bounds.right, bounds.bottom};
+}
+
+}  // namespace
+
+InformationDialog::InformationDialog(HINSTANCE instance, const DialogTable& table)
+    : m_instance(instance), m_table(table) {}
+
+int InformationDialog::ShowModal(HWND owner) {
+    // An empty template: the frame's style only; the controls are made from the table when the
+    // dialog starts, at its owner's pixels per inch.
+    struct alignas(4) Template {
+        DLGTEMPLATE header;
+        WORD menu;
+        WORD windowClass;
+        WORD title;
+    };
+    Template dialog{};
+    dialog.header.style =
+        m_table.frame == DialogFrame::FixedDialog ? kFixedStyle : kResizableStyle;
+    m_owner = owner;
+    const INT_PTR result = DialogBoxIndirectParamW(m_instance, &dialog.header, owner,
+                                                   &InformationDialog::DialogProcedure,
+                                                   reinterpret_cast<LPARAM>(this));
+    m_owner = nullptr;
+    for (HFONT font : m_ownFonts) DeleteObject(font);
+    m_ownFonts.clear();
+    if (m_dialogFont) DeleteObject(m_dialogFont);
+    m_dialogFont = nullptr;
+    return result < 0 ? kClosedResult : static_cast<int>(result);
+}
+
+void InformationDialog::BuildControls(int dpi) {
+    m_dialogFont = MakeFont(m_table.font, dpi);
+    SendMessageW(m_window, WM_SETFONT, reinterpret_cast<WPARAM>(m_dialogFont), FALSE);
+    SetWindowTextW(m_window, Widen(m_table.caption).c_str());
+    if (m_table.showsProgramIcon) SetWindowIcons(m_window, m_instance, dpi);
+
+    HWND panel = nullptr;
+    for (std::size_t i = 0; i < m_table.controls.size(); ++i) {
+        const DialogControl& control = m_table.controls[i];
+        // What lies on a panel is placed from the panel's corner.
+        int offsetLeft = 0;
+        int offsetTop = 0;
+        if (*control.parent) {
+            for (const DialogControl& parent : m_table.controls)
+                if (std::strcmp(parent.name, control.parent) == 0) {
+                    offsetLeft = parent.rect.left;
+                    offsetTop = parent.rect.top;
+                }
+        }
+        const RECT place = ScaledRect(control.rect, dpi, offsetLeft, offsetTop);
+        const std::wstring text = Widen(control.text);
+        const wchar_t* className = WC_STATICW;
+        DWORD style = WS_CHILD | WS_VISIBLE;
+        int id = kFirstControlId + static_cast<int>(i);
+        switch (control.kind) {
+            case ControlKind::Panel:
+                // Lowered outer and raised inner bevel: the etched frame.
+                style |= SS_ETCHEDFRAME | WS_CLIPSIBLINGS;
+                break;
+            case ControlKind::Label:
+                style |= SS_NOPREFIX | (control.wordWrap ? SS_LEFT : SS_LEFTNOWORDWRAP);
+                break;
+            case ControlKind::PushButton:
+                className = WC_BUTTONW;
+                style |= WS_TABSTOP | WS_GROUP |
+                         (control.isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
+                // The button that gives OK's result answers Enter as the dialog's OK.
+                if (control.modalResult == kOkResult) id = IDOK;
+                break;
+            default:  // the dialogs hold panels, labels and buttons only
+                continue;
+        }
+        const HWND window = CreateWindowExW(
+            0, className, text.c_str(), style, place.left, place.top, place.right - place.left,
+            place.bottom - place.top, m_window,
+            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), m_instance, nullptr);
+        if (!window) continue;
+        SetPropW(window, kObjectNameProperty, const_cast<char*>(control.name));
+        HFONT font = m_dialogFont;
+        if (control.hasOwnFont) {
+            font = MakeFont(control.font, dpi);
+            m_ownFonts.push_back(font);
+        }
+        SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+        if (control.kind == ControlKind::Panel) panel = window;
+        if (control.kind == ControlKind::Label) {
+            const SIZE size = LabelSize(window, font, text, control.wordWrap,
+                                        {place.right - place.left, place.bottom - place.top});
+            SetWindowPos(window, nullptr, 0, 0, size.cx, size.cy,
+                         SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        }
+        if (control.takesFirstFocus || control.isDefault) m_focus = window;
+    }
+    // The panel under what lies on it, so its frame never covers their texts.
+    if (panel)
+        SetWindowPos(panel, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+void InformationDialog::Place(int dpi) {
+    const DWORD style = static_cast<DWORD>(GetWindowLongPtrW(m_window, GWL_STYLE));
+    const DWORD extendedStyle = static_cast<DWORD>(GetWindowLongPtrW(m_window, GWL_EXSTYLE));
+    RECT frame{0, 0, ScaleForDpi(m_table.clientWidth, dpi),
+               ScaleForDpi(m_table.clientHeight, dpi)};
+    AdjustWindowRectEx(&frame, style, FALSE, extendedStyle);
+    int width = frame.right - frame.left;
+    int height = frame.bottom - frame.top;
+    int left = 0;
+    int top = 0;
+    if (m_lastPlace) {
+        left = m_lastPlace->left;
+        top = m_lastPlace->top;
+        if (m_table.frame == DialogFrame::ResizableWindow) {
+            width = m_lastPlace->right - m_lastPlace->left;
+            height = m_lastPlace->bottom - m_lastPlace->top;
+        }
+    } else {
+        MONITORINFO monitor{};
+        monitor.cbSize = sizeof(monitor);
+        GetMonitorInfoW(MonitorFromWindow(m_owner ? m_owner : m_window, MONITOR_DEFAULTTOPRIMARY),
+                        &monitor);
+        const RECT& screen = monitor.rcMonitor;
+        left = screen.left + (screen.right - screen.left - width) / 2;
+        top = screen.top + (screen.bottom - screen.top - height) / 2;
+    }
+    SetWindowPos(m_window, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void InformationDialog::Finish(int result) {
+    RECT place{};
+    if (!IsIconic(m_window) && !IsZoomed(m_window) && GetWindowRect(m_window, &place))
+        m_lastPlace = place;
+    EndDialog(m_window, result);
+}
+
+INT_PTR InformationDialog::HandleMessage(UINT message, WPARAM wParam, LPARAM) {
+    switch (message) {
+        case WM_INITDIALOG: {
+            const int dpi = m_owner ? WindowDpi(m_owner) : WindowDpi(m_window);
+            m_focus = nullptr;
+            BuildControls(dpi);
+            Place(dpi);
+            if (m_focus) {
+                SetFocus(m_focus);
+                return FALSE;  // the focus is set
+            }
+            return TRUE;
+        }
+        case WM_COMMAND: {
+            const int id = LOWORD(wParam);
+            // Escape (IDCANCEL) does nothing: there is no cancel button.
+            if (id == IDCANCEL) return TRUE;
+            const HWND control = GetDlgItem(m_window, id);
+            if (!control) return TRUE;
+            for (std::size_t i = 0; i < m_table.controls.size(); ++i) {
+                const DialogControl& entry = m_table.controls[i];
+                const int entryId = entry.kind == ControlKind::PushButton &&
+                                            entry.modalResult == kOkResult
+                                        ? IDOK
+                                        : kFirstControlId + static_cast<int>(i);
+                if (entryId == id && entry.kind == ControlKind::PushButton) {
+                    Finish(entry.modalResult);
+                    break;
+                }
+            }
+            return TRUE;
+        }
+        case WM_CLOSE:
+            Finish(kClosedResult);
+            return TRUE;
+        default:
+            return FALSE;
+    }
+}
+
+INT_PTR CALLBACK InformationDialog::DialogProcedure(HWND window, UINT message, WPARAM wParam,
+                                                    LPARAM lParam) {
+    if (message == WM_INITDIALOG) {
+        auto* self = reinterpret_cast<InformationDialog*>(lParam);
+        SetWindowLongPtrW(window, DWLP_USER, lParam);
+        self->m_window = window;
+    }
+    auto* self = reinterpret_cast<InformationDialog*>(GetWindowLongPtrW(window, DWLP_USER));
+    if (!self) return FALSE;
+    if (message == WM_NCDESTROY) {
+        self->m_window = nullptr;
+        return FALSE;
+    }
+    INT_PTR result = FALSE;
+    if (!RunGuarded(window, [&] { result = self->HandleMessage(message, wParam, lParam); }))
+        return TRUE;
+    return result;
+}
+
+}  // namespace corvantis

@@ -1,0 +1,108 @@
+#include "program.h"
+
+#include <shellapi.h>
+
+#include <filesystem>
+#include <optional>
+#include <system_error>
+
+#include "command_line.h"
+#include "exception_display.h"
+#include "game_folder_rule.h"
+#include "main_window.h"
+#include "message_loop.h"
+#include "program_identity.h"
+#include "wide_text.h"
+
+namespace corvantis {
+
+namespace {
+
+bool Leads(HANDLE handle) {
+    return handle != nullptr && handle != INVALID_HANDLE_VALUE &&
+           GetFileType(handle) != FILE_TYPE_UNKNOWN;
+}
+
+// Writes `text` to a standard handle: as UTF-16 to a console, as UTF-8 bytes elsewhere.
+void WriteText(HANDLE handle, const std::string& text) {
+    if (text.empty()) return;
+    DWORD mode = 0;
+    if (GetConsoleMode(handle, &mode)) {
+        std::wstring wide = Widen(text);
+        // A console shows a line end as CR LF.
+        std::wstring lines;
+        for (wchar_t c : wide) {
+            if (c == L'\n') lines.push_back(L'\r');
+            lines.push_back(c);
+        }
+        DWORD written = 0;
+        WriteConsoleW(handle, lines.data(), static_cast<DWORD>(lines.size()), &written, nullptr);
+        return;
+    }
+    DWORD written = 0;
+    WriteFile(handle, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
+}
+
+}  // namespace
+
+std::vector<std::string> ProgramArguments() {
+    std::vector<std::string> arguments;
+    int count = 0;
+    LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count);
+    if (!wide) return arguments;
+    for (int i = 0; i < count; ++i) arguments.push_back(Narrow(wide[i]));
+    LocalFree(wide);
+    return arguments;
+}
+
+void ShowCommandLineTexts(const std::string& output, const std::string& error, int exitStatus) {
+    HANDLE standardOutput = GetStdHandle(STD_OUTPUT_HANDLE);
+    HANDLE standardError = GetStdHandle(STD_ERROR_HANDLE);
+    // A program of the Windows subsystem has no console of its own: it borrows the one of the
+    // command prompt it was started from, when there is one.
+    if (!Leads(standardOutput) && !Leads(standardError) && AttachConsole(ATTACH_PARENT_PROCESS)) {
+        standardOutput = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE,
+                                     FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0,
+                                     nullptr);
+        standardError = standardOutput;
+    }
+    const bool toOutput = output.empty() || Leads(standardOutput);
+    const bool toError = error.empty() || Leads(standardError);
+    if (toOutput && toError) {
+        WriteText(standardOutput, output);
+        WriteText(standardError, error);
+        return;
+    }
+    // Started from the desktop: the same texts in a box.
+    const std::string text = output + error;
+    MessageBoxW(nullptr, Widen(text).c_str(), Widen(kApplicationTitle).c_str(),
+                MB_OK | (exitStatus == 0 ? MB_ICONINFORMATION : MB_ICONERROR));
+}
+
+int RunProgram(HINSTANCE instance, int showCommand) {
+    const CommandLine commandLine = ParseCommandLine(ProgramArguments());
+    if (commandLine.exitStatus) {
+        ShowCommandLineTexts(commandLine.standardOutput, commandLine.standardError,
+                             *commandLine.exitStatus);
+        return *commandLine.exitStatus;
+    }
+    if (!commandLine.warning.empty()) {
+        const HANDLE standardError = GetStdHandle(STD_ERROR_HANDLE);
+        if (Leads(standardError)) WriteText(standardError, commandLine.warning);
+    }
+    RunGuarded(nullptr, [&] {
+        std::error_code noWorkingFolder;
+        const std::filesystem::path workingFolder = std::filesystem::current_path(noWorkingFolder);
+        MainWindow window(instance);
+        window.SetGameFolder(StartingGameFolder(commandLine.gameFolder, workingFolder));
+        window.Show(showCommand);
+        if (commandLine.operativeFile) {
+            RunGuarded(window.Handle(),
+                       [&] { window.OpenOperativeFile(*commandLine.operativeFile); });
+        }
+        RunMessageLoop(window.Handle());
+    });
+    return 0;
+}
+
+}  // namespace corvantis

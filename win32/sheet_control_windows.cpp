@@ -1,0 +1,339 @@
+#include "sheet_control_windows.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <system_error>
+
+#include "wide_text.h"
+
+namespace corvantis {
+
+namespace {
+
+// Control identifiers: this plus the control's place in the sheet's table. Clear of IDOK and
+// IDCANCEL, which the dialog manager sends for Enter and Escape.
+constexpr int kFirstControlId = 1000;
+constexpr wchar_t kObjectNameProperty[] = L"CorvantisObjectName";
+
+[[noreturn]] void ThrowLastError() {
+    throw std::system_error(static_cast<int>(GetLastError()), std::system_category());
+}
+
+std::size_t TableIndex(std::string_view objectName) {
+    const std::vector<SheetControl>& table = SheetControls();
+    for (std::size_t i = 0; i < table.size(); ++i)
+        if (table[i].objectName == objectName) return i;
+    return table.size();
+}
+
+struct WindowKind {
+    const wchar_t* className;
+    DWORD style;
+    DWORD extendedStyle;
+};
+
+WindowKind KindOf(const SheetControl& control) {
+    switch (control.kind) {
+        case ControlKind::Label:
+            return {WC_STATICW,
+                    static_cast<DWORD>(SS_NOPREFIX | (control.alignment == TextAlignment::Centre
+                                                          ? SS_CENTER
+                                                          : SS_LEFT)),
+                    0};
+        case ControlKind::Edit:
+            return {WC_EDITW, ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
+        case ControlKind::Memo:
+            // Word-wrapped, no scroll bars, Enter starts a new line.
+            return {WC_EDITW, ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL, WS_EX_CLIENTEDGE};
+        case ControlKind::ComboBox:
+            // Pick an item or type any text; the list is never sorted nor changed.
+            return {WC_COMBOBOXW, CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL, 0};
+        case ControlKind::RadioButton:
+            return {WC_BUTTONW, BS_AUTORADIOBUTTON, 0};
+        case ControlKind::ScrollBar:
+            return {WC_SCROLLBARW, SBS_HORZ, 0};
+        case ControlKind::UpDown:
+            return {UPDOWN_CLASSW, UDS_HORZ, 0};
+        case ControlKind::Image:
+            // Drawn by the window: the portrait at its top-left corner.
+            return {WC_STATICW, SS_OWNERDRAW, 0};
+        case ControlKind::PushButton:
+            return {WC_BUTTONW, BS_PUSHBUTTON, 0};
+        case ControlKind::Panel:
+            break;
+    }
+    return {WC_STATICW, SS_ETCHEDFRAME, 0};
+}
+
+void FillControl(HWND window, const SheetControl& control) {
+    switch (control.kind) {
+        case ControlKind::Edit:
+        case ControlKind::Memo:
+            SendMessageW(window, EM_SETLIMITTEXT, static_cast<WPARAM>(EffectiveMaxLength(control)),
+                         0);
+            break;
+        case ControlKind::ComboBox:
+            SendMessageW(window, CB_LIMITTEXT, static_cast<WPARAM>(EffectiveMaxLength(control)), 0);
+            for (const std::string& item : control.items)
+                SendMessageW(window, CB_ADDSTRING, 0,
+                             reinterpret_cast<LPARAM>(Widen(item).c_str()));
+            SendMessageW(window, CB_SETMINVISIBLE, kListVisibleItems, 0);
+            break;
+        case ControlKind::RadioButton:
+            SendMessageW(window, BM_SETCHECK, control.checked ? BST_CHECKED : BST_UNCHECKED, 0);
+            break;
+        case ControlKind::ScrollBar:
+            if (control.range) {
+                SCROLLINFO info{};
+                info.cbSize = sizeof(info);
+                info.fMask = SIF_RANGE | SIF_POS | SIF_PAGE;
+                info.nMin = control.range->minimum;
+                info.nMax = control.range->maximum;
+                info.nPos = control.range->position;
+                SetScrollInfo(window, SB_CTL, &info, FALSE);
+            }
+            break;
+        case ControlKind::UpDown:
+            if (control.range) {
+                SendMessageW(window, UDM_SETRANGE32, static_cast<WPARAM>(control.range->minimum),
+                             control.range->maximum);
+                SendMessageW(window, UDM_SETPOS32, 0, control.range->position);
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+// Tab and Shift+Tab leave the multi-line history for the next control, as in any dialog;
+// Enter still starts a new line.
+LRESULT CALLBACK TabLeavesMemo(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                               DWORD_PTR) {
+    if (message == WM_GETDLGCODE) {
+        LRESULT code = DefSubclassProc(window, message, wParam, lParam);
+        const auto* key = reinterpret_cast<const MSG*>(lParam);
+        if (key && key->message == WM_KEYDOWN && key->wParam == VK_TAB)
+            code &= ~static_cast<LRESULT>(DLGC_WANTTAB | DLGC_WANTALLKEYS | DLGC_WANTMESSAGE);
+        return code;
+    }
+    if (message == WM_NCDESTROY) RemoveWindowSubclass(window, &TabLeavesMemo, 0);
+    return DefSubclassProc(window, message, wParam, lParam);
+}
+
+SIZE TextSize(HWND window, HFONT font, const std::wstring& text) {
+    SIZE size{};
+    const HDC context = GetDC(window);
+    if (!context) return size;
+    const HGDIOBJ old = SelectObject(context, font);
+    GetTextExtentPoint32W(context, text.c_str(), static_cast<int>(text.size()), &size);
+    SelectObject(context, old);
+    ReleaseDC(window, context);
+    return size;
+}
+
+std::wstring TextOf(HWND window) {
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(
+        GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+}  // namespace
+
+SheetControlWindows::~SheetControlWindows() {
+    for (const Font& font : m_fonts) DeleteObject(font.handle);
+}
+
+int SheetControlWindows::ControlId(std::string_view objectName) {
+    const std::size_t index = TableIndex(objectName);
+    if (index >= SheetControls().size()) return 0;
+    return kFirstControlId + static_cast<int>(index);
+}
+
+std::string SheetControlWindows::ObjectName(HWND window) {
+    const auto* name = static_cast<const char*>(GetPropW(window, kObjectNameProperty));
+    return name ? std::string(name) : std::string();
+}
+
+std::vector<std::size_t> SheetControlWindows::ChildOrder() {
+    const std::vector<SheetControl>& table = SheetControls();
+    std::vector<bool> isHeading(table.size(), false);
+    for (const SheetControl& control : table)
+        if (!control.heading.empty()) {
+            const std::size_t heading = TableIndex(control.heading);
+            if (heading < table.size()) isHeading[heading] = true;
+        }
+    // The radio pair holds one place, the Male button's, so that Tab reaches whichever of the
+    // two is selected there and the arrows move within the pair.
+    const SheetControl* male = FindSheetControl(kMaleButton);
+    const int pairPlace = male ? male->tabPlace : -1;
+
+    // Each control that has a tab place leads a group: the texts before it that name no other
+    // control (a value label, a caption), then its own heading, then the control.
+    struct Group {
+        int place = 0;
+        std::vector<std::size_t> members;
+    };
+    std::vector<Group> groups;
+    std::vector<std::size_t> pending;
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const SheetControl& control = table[i];
+        if (control.tabPlace < 0) {
+            if (!isHeading[i]) pending.push_back(i);
+            continue;
+        }
+        Group group;
+        group.place = control.kind == ControlKind::RadioButton && pairPlace >= 0
+                          ? pairPlace
+                          : control.tabPlace;
+        group.members = std::move(pending);
+        pending.clear();
+        if (!control.heading.empty()) {
+            const std::size_t heading = TableIndex(control.heading);
+            if (heading < table.size()) group.members.push_back(heading);
+        }
+        group.members.push_back(i);
+        groups.push_back(std::move(group));
+    }
+    std::stable_sort(groups.begin(), groups.end(),
+                     [](const Group& a, const Group& b) { return a.place < b.place; });
+    std::vector<std::size_t> order;
+    for (const Group& group : groups)
+        order.insert(order.end(), group.members.begin(), group.members.end());
+    order.insert(order.end(), pending.begin(), pending.end());
+    return order;
+}
+
+void SheetControlWindows::Create(HWND parent, HINSTANCE instance, int dpi) {
+    m_parent = parent;
+    const std::vector<SheetControl>& table = SheetControls();
+    m_windows.assign(table.size(), nullptr);
+    for (const std::size_t index : ChildOrder()) {
+        const SheetControl& control = table[index];
+        const WindowKind kind = KindOf(control);
+        DWORD style = WS_CHILD | WS_VISIBLE | kind.style;
+        if (control.tabStop) style |= WS_TABSTOP;
+        // Every control starts a group of its own but the second radio button, which joins the
+        // first: the dialog manager's arrows then move within the pair only.
+        if (!(control.kind == ControlKind::RadioButton && control.objectName != kMaleButton))
+            style |= WS_GROUP;
+        const HWND window = CreateWindowExW(
+            kind.extendedStyle, kind.className, Widen(control.text).c_str(), style, 0, 0,
+            control.rect.width, control.rect.height, parent,
+            reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstControlId + static_cast<int>(index))),
+            instance, nullptr);
+        if (!window) ThrowLastError();
+        // The table's names live as long as the program.
+        SetPropW(window, kObjectNameProperty,
+                 const_cast<char*>(control.objectName.c_str()));  // NOLINT: a property is a handle
+        m_windows[index] = window;
+        FillControl(window, control);
+        if (control.kind == ControlKind::Memo) SetWindowSubclass(window, &TabLeavesMemo, 0, 0);
+    }
+    LayOut(dpi);
+}
+
+HFONT SheetControlWindows::FontFor(const SheetControl& control) const {
+    const ControlFont& wanted = control.font ? *control.font : kSheetWindow.font;
+    for (const Font& font : m_fonts)
+        if (font.font.family == wanted.family && font.font.pixelHeight == wanted.pixelHeight &&
+            font.font.bold == wanted.bold)
+            return font.handle;
+    return nullptr;
+}
+
+void SheetControlWindows::LayOut(int dpi) {
+    m_dpi = dpi;
+    std::vector<Font> old = std::move(m_fonts);
+    m_fonts.clear();
+    auto addFont = [&](const ControlFont& font) {
+        for (const Font& made : m_fonts)
+            if (made.font.family == font.family && made.font.pixelHeight == font.pixelHeight &&
+                made.font.bold == font.bold)
+                return;
+        const HFONT handle = CreateFontW(
+            -ScaleFontHeight(font.pixelHeight, dpi), 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL,
+            FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+            CLEARTYPE_QUALITY, VARIABLE_PITCH | FF_SWISS, Widen(font.family).c_str());
+        if (handle) m_fonts.push_back({font, handle});
+    };
+    addFont(kSheetWindow.font);
+    for (const SheetControl& control : SheetControls())
+        if (control.font) addFont(*control.font);
+
+    // The layout grows with the window font's text height at this setting.
+    const HFONT windowFont = m_fonts.empty() ? nullptr : m_fonts.front().handle;
+    m_scale = SheetLayoutScale(dpi, windowFont ? TextSize(m_parent, windowFont, L"0").cy : 0);
+
+    const std::vector<SheetControl>& table = SheetControls();
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        if (!m_windows[i]) continue;
+        SendMessageW(m_windows[i], WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(table[i])), FALSE);
+        PlaceControl(i);
+    }
+    for (const Font& font : old) DeleteObject(font.handle);
+    InvalidateRect(m_parent, nullptr, TRUE);
+}
+
+void SheetControlWindows::PlaceControl(std::size_t index) {
+    const SheetControl& control = SheetControls()[index];
+    const HWND window = m_windows[index];
+    const ControlRect rect = ScaleRect(control.rect, m_scale);
+    constexpr UINT kFlags = SWP_NOZORDER | SWP_NOACTIVATE;
+    switch (control.kind) {
+        case ControlKind::Label: {
+            // Sized to its text, growing to the right; a centred one never narrower than laid out.
+            const std::wstring text = TextOf(window);
+            int width = text.empty() ? rect.width : TextSize(window, FontFor(control), text).cx;
+            if (control.alignment == TextAlignment::Centre) width = std::max(width, rect.width);
+            SetWindowPos(window, nullptr, rect.left, rect.top, width, rect.height, kFlags);
+            break;
+        }
+        case ControlKind::ComboBox: {
+            // The height given is the dropped-down list's; the closed box takes the height of its
+            // text field, which is set so the box stands as tall as laid out.
+            const int itemHeight =
+                static_cast<int>(SendMessageW(window, CB_GETITEMHEIGHT, 0, 0));
+            SetWindowPos(window, nullptr, rect.left, rect.top, rect.width,
+                         rect.height + kListVisibleItems * itemHeight + 2, kFlags);
+            // The system adds its own frame and padding around the field: measure and correct
+            // (the height asked for, not the one read back, which may count the padding).
+            auto fieldHeight =
+                static_cast<int>(SendMessageW(window, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0));
+            for (int attempt = 0; attempt < 4; ++attempt) {
+                RECT closed{};
+                GetWindowRect(window, &closed);
+                const int difference = rect.height - (closed.bottom - closed.top);
+                if (difference == 0) break;
+                fieldHeight += difference;
+                SendMessageW(window, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), fieldHeight);
+            }
+            break;
+        }
+        default:
+            SetWindowPos(window, nullptr, rect.left, rect.top, rect.width, rect.height, kFlags);
+            break;
+    }
+}
+
+HWND SheetControlWindows::Control(std::string_view objectName) const {
+    const std::size_t index = TableIndex(objectName);
+    return index < m_windows.size() ? m_windows[index] : nullptr;
+}
+
+const SheetControl* SheetControlWindows::TableEntry(HWND window) const {
+    const int index = GetDlgCtrlID(window) - kFirstControlId;
+    if (index < 0 || static_cast<std::size_t>(index) >= m_windows.size()) return nullptr;
+    if (m_windows[static_cast<std::size_t>(index)] != window) return nullptr;
+    return &SheetControls()[static_cast<std::size_t>(index)];
+}
+
+void SheetControlWindows::SetLabelText(std::string_view objectName, const std::wstring& text) {
+    const std::size_t index = TableIndex(objectName);
+    if (index >= m_windows.size() || !m_windows[index]) return;
+    SetWindowTextW(m_windows[index], text.c_str());
+    PlaceControl(index);
+}
+
+}  // namespace corvantis

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "layout_scale.h"
+#include "sheet_controls.h"
+
+namespace corvantis {
+
+// The character sheet's controls as child windows of the main window, made from the sheet's
+// control table: each keeps its object name (a window property, and a control identifier derived
+// from its place in the table), its kind's standard Windows control, its caption, limits and list
+// items. The children are made in the order the system's dialog manager and screen readers walk
+// them: by tab place, each field right after the label that names it.
+class SheetControlWindows {
+public:
+    SheetControlWindows() = default;
+    ~SheetControlWindows();
+    SheetControlWindows(const SheetControlWindows&) = delete;
+    SheetControlWindows& operator=(const SheetControlWindows&) = delete;
+
+    // Makes every control on `parent`, then lays them out at `dpi`. Throws std::system_error
+    // when the system refuses a control.
+    void Create(HWND parent, HINSTANCE instance, int dpi);
+
+    // Fonts, places and sizes at `dpi` by the sheet's layout rule.
+    void LayOut(int dpi);
+
+    // The control of that object name; nullptr when the sheet has none.
+    HWND Control(std::string_view objectName) const;
+    // The table entry of a child window; nullptr for a window that is not one of the sheet's.
+    const SheetControl* TableEntry(HWND window) const;
+
+    // A label's caption; the label sizes itself to it, growing to the right.
+    void SetLabelText(std::string_view objectName, const std::wstring& text);
+
+    LayoutScale Scale() const { return m_scale; }
+    int Dpi() const { return m_dpi; }
+
+    // The control identifier of a sheet control (WM_COMMAND, GetDlgItem); 0 for none.
+    static int ControlId(std::string_view objectName);
+    // The object name a child window carries; empty for a window without one.
+    static std::string ObjectName(HWND window);
+
+    // The children in the order they are made (by table index).
+    static std::vector<std::size_t> ChildOrder();
+
+private:
+    HFONT FontFor(const SheetControl& control) const;
+    void PlaceControl(std::size_t index);
+
+    HWND m_parent = nullptr;
+    std::vector<HWND> m_windows;  // by table index
+    struct Font {
+        ControlFont font;
+        HFONT handle = nullptr;
+    };
+    std::vector<Font> m_fonts;
+    LayoutScale m_scale;
+    int m_dpi = 96;
+};
+
+}  // namespace corvantis

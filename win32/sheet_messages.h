@@ -1,0 +1,22 @@
+#pragma once
+
+#include <windows.h>
+
+#include <string_view>
+
+namespace corvantis {
+
+// The sheet's messages to the player, in the system's own boxes captioned with the application
+// title, modal to `owner`. Texts are UTF-8 (the layer's).
+
+// A warning with one OK button: a refused field, files that were not written.
+void ShowSheetWarning(HWND owner, std::string_view text);
+
+// The question before an operative's files are replaced: Replace or Cancel, Cancel the default
+// and Escape's answer. True when the player chose Replace.
+bool AskReplaceOperative(HWND owner, std::string_view question);
+
+// The control identifier of the question's Replace button (Cancel's is IDCANCEL).
+inline constexpr int kReplaceAnswerId = 100;
+
+}  // namespace corvantis
