@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include <cstring>
+#include <vector>
 
 #include "dpi.h"
 #include "exception_display.h"
@@ -84,6 +85,7 @@ void InformationDialog::BuildControls(int dpi) {
     if (m_table.showsProgramIcon) SetWindowIcons(m_window, m_instance, dpi);
 
     HWND panel = nullptr;
+    std::vector<HWND> windows(m_table.controls.size(), nullptr);
     for (std::size_t i = 0; i < m_table.controls.size(); ++i) {
         const DialogControl& control = m_table.controls[i];
         // What lies on a panel is placed from the panel's corner.
@@ -124,6 +126,7 @@ void InformationDialog::BuildControls(int dpi) {
             place.bottom - place.top, m_window,
             reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), m_instance, nullptr);
         if (!window) continue;
+        windows[i] = window;
         SetPropW(window, kObjectNameProperty, const_cast<char*>(control.name));
         HFONT font = m_dialogFont;
         if (control.hasOwnFont) {
@@ -140,6 +143,13 @@ void InformationDialog::BuildControls(int dpi) {
         }
         if (control.takesFirstFocus || control.isDefault) m_focus = window;
     }
+    // Screen readers take a dialog's texts in the order of its children: each put last in turn
+    // leaves them in reading order (they do not overlap, so nothing shows differently).
+    for (const char* name : m_table.readingOrder)
+        for (std::size_t i = 0; i < m_table.controls.size(); ++i)
+            if (windows[i] && std::strcmp(m_table.controls[i].name, name) == 0)
+                SetWindowPos(windows[i], HWND_BOTTOM, 0, 0, 0, 0,
+                             SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     // The panel under what lies on it, so its frame never covers their texts.
     if (panel)
         SetWindowPos(panel, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);

@@ -20,7 +20,9 @@
 #include "sheet_fill.h"
 #include "menu_bar.h"
 #include "program_icon.h"
+#include "measures_preview.h"
 #include "replace_question_text.h"
+#include "replaced_operatives.h"
 #include "sheet_messages.h"
 #include "sheet_text_encoding.h"
 #include "skill_list.h"
@@ -109,9 +111,12 @@ MainWindow::MainWindow(HINSTANCE instance)
     FitClientArea();
     ShowStartingState();
     m_lastFocus = Control(kFirstFocus);
+    m_accelerators = CreateMainAccelerators();
+    MarkSaved();
 }
 
 MainWindow::~MainWindow() {
+    if (m_accelerators) DestroyAcceleratorTable(m_accelerators);
     for (const SheetControl& control : SheetControls()) m_names.Forget(Control(control.objectName));
     if (m_window) DestroyWindow(m_window);
 }
@@ -185,8 +190,49 @@ void MainWindow::SetGameFolder(const std::filesystem::path& folder) {
 }
 
 void MainWindow::ExitCommand() {
-    // Ends the event loop without a question; the window goes with the program.
-    PostQuitMessage(0);
+    // Ends the event loop, once the player agrees to lose what the sheet holds unsaved; the window
+    // goes with the program.
+    if (MayDiscardChanges()) PostQuitMessage(0);
+}
+
+SheetSnapshot MainWindow::CurrentSnapshot() const {
+    std::array<int, kSkillCount> skills{};
+    for (int skill = 0; skill < kSkillCount; ++skill)
+        skills[static_cast<std::size_t>(skill)] =
+            GetScrollPos(Control(SkillBarName(skill)), SB_CTL);
+    return TakeSheetSnapshot(
+        [this](std::string_view objectName) { return Narrow(WindowTextOf(Control(objectName))); },
+        skills, SendMessageW(Control(kFemaleButton), BM_GETCHECK, 0, 0) == BST_CHECKED,
+        m_portrait.picIndex());
+}
+
+void MainWindow::MarkSaved() {
+    m_unsaved.MarkSaved(CurrentSnapshot());
+}
+
+bool MainWindow::SheetChanged() const {
+    return m_unsaved.Changed(CurrentSnapshot());
+}
+
+bool MainWindow::MayDiscardChanges() {
+    if (!SheetChanged()) return true;
+    return AskDiscardChanges(m_window,
+                             DiscardChangesQuestion(Narrow(WindowTextOf(Control("fname"))),
+                                                    Narrow(WindowTextOf(Control(kLastNameField)))));
+}
+
+void MainWindow::FocusField(std::string_view objectName) {
+    const HWND field = Control(objectName);
+    if (!field) return;
+    SetFocus(field);
+    m_lastFocus = field;
+    // The whole text selected, so that what the player types next replaces it.
+    const SheetControl* entry = m_controls.TableEntry(field);
+    if (entry && entry->kind == ControlKind::ComboBox) {
+        SendMessageW(field, CB_SETEDITSEL, 0, MAKELPARAM(0, -1));
+    } else {
+        SendMessageW(field, EM_SETSEL, 0, -1);
+    }
 }
 
 void MainWindow::AboutCommand() {
@@ -214,12 +260,24 @@ void MainWindow::HandleMenuCommand(MenuCommand command) {
 
 void MainWindow::HandleControlCommand(HWND control, int notification) {
     const SheetControl* entry = m_controls.TableEntry(control);
-    if (!entry || notification != BN_CLICKED) return;
+    if (!entry) return;
+    if (notification == EN_CHANGE) {
+        if (entry->objectName == "height" || entry->objectName == "weight") ShowMeasuresPreview();
+        return;
+    }
+    if (notification != BN_CLICKED) return;
     if (entry->objectName == kCreateButton) {
         CreateCharacter();
     } else if (entry->kind == ControlKind::RadioButton) {
         FollowRadioSelection();
     }
+}
+
+void MainWindow::ShowMeasuresPreview() {
+    // What the profile will hold, as the player types.
+    m_controls.SetLabelText(kMeasuresPreviewLabel,
+                            Widen(MeasuresPreview(Narrow(WindowTextOf(Control("height"))),
+                                                  Narrow(WindowTextOf(Control("weight"))))));
 }
 
 void MainWindow::FollowRadioSelection() {
@@ -283,6 +341,13 @@ void MainWindow::MoveSkillBar(int skill, int position) {
     SetScrollPos(bar, SB_CTL, change.position, TRUE);
     m_controls.SetLabelText(SkillValueLabelName(skill), Widen(change.valueLabel));
     ShowRemainingPoints(change.remainingLabel);
+    // Screen readers tell the points left (and that the bar stopped at the limit) as it moves.
+    const HWND remaining = Control(kRemainingPointsLabel);
+    NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, remaining, OBJID_CLIENT, CHILDID_SELF);
+    if (m_names.Describe(bar, SkillPointsAnnouncement(change.remainingLabel,
+                                                      change.position != position)))
+        NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, bar, OBJID_CLIENT, CHILDID_SELF);
+    NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, bar, OBJID_CLIENT, CHILDID_SELF);
 }
 
 void MainWindow::UpDownMoved() {
@@ -376,26 +441,35 @@ void MainWindow::DrawPortrait(const DRAWITEMSTRUCT& item) {
 }
 
 void MainWindow::OpenOperativeCommand() {
+    if (!MayDiscardChanges()) return;
     const std::optional<std::filesystem::path> chosen =
         m_chooseOperative(m_window, OperativeChooserFolder(m_gameFolder));
     if (chosen) OpenOperativeFile(*chosen);
 }
 
 void MainWindow::OpenOperativeFile(const std::filesystem::path& actorFile) {
-    const std::filesystem::path gameFolder = m_gameFolder;
-    const OperativeChoice choice = CheckChosenOperative(gameFolder, actorFile);
+    const OperativeChoice choice = CheckChosenOperative(m_gameFolder, actorFile);
     if (!choice.refusal.empty()) {
         ShowSheetWarning(m_window, choice.refusal);
         return;
     }
+    // An operative of another game's folder is opened from there, once the player agrees.
+    if (choice.otherGameFolder) {
+        if (!AskSwitchGameFolder(m_window,
+                                 SwitchGameFolderQuestion(choice.fileName, *choice.otherGameFolder)))
+            return;
+        SwitchGameFolder(*choice.otherGameFolder);
+    }
+    const std::filesystem::path gameFolder = m_gameFolder;
     const ReadCharacterResult read = ReadCharacterFiles(gameFolder, choice.lastName);
     if (!read.sheet) {
         ShowSheetWarning(m_window, OperativeNotOpenedMessage(choice.fileName, read.error));
         return;
     }
-    std::vector<std::string> notes = read.warnings;
-    for (std::string& note : FillSheet(*read.sheet)) notes.push_back(std::move(note));
-    const std::string message = OperativeOpenedWithNotesMessage(choice.fileName, notes);
+    const std::vector<std::string> notes = FillSheet(*read.sheet);
+    MarkSaved();
+    const std::string message = OperativeOpenedWithNotesMessage(
+        OperativeName(), choice.fileName, read.warnings, notes);
     if (!message.empty()) ShowSheetWarning(m_window, message);
 }
 
@@ -424,12 +498,26 @@ std::vector<std::string> MainWindow::FillSheet(const SheetValues& values) {
 
 void MainWindow::GameFolderCommand() {
     const std::optional<std::filesystem::path> chosen = m_chooseFolder(m_window, m_gameFolder);
-    if (!chosen) return;
-    SetGameFolder(*chosen);
-    const bool remembered = RememberGameFolder(*chosen);
+    if (chosen) SwitchGameFolder(*chosen);
+}
+
+void MainWindow::SwitchGameFolder(const std::filesystem::path& folder) {
+    SetGameFolder(folder);
+    const bool remembered = RememberGameFolder(folder);
     const std::string warning =
-        ChosenGameFolderWarning(*chosen, MissingDataFolders(*chosen), remembered);
+        ChosenGameFolderWarning(folder, MissingDataFolders(folder), remembered);
     if (!warning.empty()) ShowSheetWarning(m_window, warning);
+}
+
+std::string MainWindow::OperativeName() const {
+    // First and last name as the sheet shows them, one blank between.
+    std::string name = Narrow(WindowTextOf(Control("fname")));
+    const std::string last = Narrow(WindowTextOf(Control("lname")));
+    if (!name.empty() && !last.empty()) name += ' ';
+    name += last;
+    const std::size_t first = name.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return name.substr(first, name.find_last_not_of(' ') - first + 1);
 }
 
 void MainWindow::CreateCharacter() {
@@ -446,16 +534,30 @@ void MainWindow::CreateCharacter() {
         values);
     if (!encoded.values) {
         ShowSheetWarning(m_window, encoded.refusal);
+        FocusField(encoded.refusedField);
         return;
     }
     const std::filesystem::path gameFolder = m_gameFolder;
-    const std::optional<std::string> question = ReplaceOperativeQuestion(
-        Narrow(WindowTextOf(Control("lname"))), encoded.values->lastName, gameFolder);
-    if (question && !AskReplaceOperative(m_window, *question)) return;
+    const std::string lastName = Narrow(WindowTextOf(Control(kLastNameField)));
+    const std::optional<std::string> question =
+        ReplaceOperativeQuestion(lastName, encoded.values->lastName, gameFolder);
+    if (question) {
+        if (!AskReplaceOperative(m_window, *question)) return;
+        // The operative's current files are kept before anything is replaced; if they cannot
+        // be, nothing is.
+        const std::string failure = KeepReplacedOperative(gameFolder, lastName,
+                                                          encoded.values->lastName, LocalTimeNow());
+        if (!failure.empty()) {
+            ShowSheetWarning(m_window, failure);
+            return;
+        }
+    }
     const CreateCharacterResult result = CreateCharacterFiles(*encoded.values, gameFolder);
     if (!result.refusal.empty()) {
         ShowSheetWarning(m_window, result.refusal);
+        FocusField(kLastNameField);
     } else if (result.AllWritten()) {
+        MarkSaved();
         m_characterCreated.ShowModal(m_window);
     } else {
         ShowSheetWarning(m_window, UnwrittenFilesMessage(result, gameFolder));

@@ -2,10 +2,12 @@
 
 #include <windows.h>
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <vector>
+#include <string>
 #include <string_view>
 
 #include "information_dialog.h"
@@ -16,6 +18,7 @@
 #include "screen_reader_names.h"
 #include "sheet_control_windows.h"
 #include "skill_budget.h"
+#include "unsaved_sheet.h"
 
 namespace corvantis {
 
@@ -64,6 +67,13 @@ public:
     void SetChooseOperative(ChooseFunction choose) { m_chooseOperative = std::move(choose); }
     void SetChooseFolder(ChooseFunction choose) { m_chooseFolder = std::move(choose); }
 
+    // The shortcut keys of the menu (Ctrl+O), for the event loop.
+    HACCEL Accelerators() const { return m_accelerators; }
+
+    // Whether the sheet was changed since the start, the last Create Character or the last Open
+    // Operative; File > Exit, closing the window and Open Operative ask before dropping that.
+    bool SheetChanged() const;
+
     // The dialogs, for finding their windows while shown.
     const InformationDialog& AboutBox() const { return m_aboutBox; }
     const InformationDialog& CharacterCreatedDialog() const { return m_characterCreated; }
@@ -86,6 +96,8 @@ private:
     void AboutCommand();
     void OpenOperativeCommand();
     void GameFolderCommand();
+    void SwitchGameFolder(const std::filesystem::path& folder);
+    std::string OperativeName() const;
     std::vector<std::string> FillSheet(const SheetValues& values);
     void DpiChanged(int dpi, const RECT& suggested);
     void FitClientArea();
@@ -102,6 +114,11 @@ private:
     void FollowRadioSelection();
     void CreateCharacter();
     void ShowRemainingPoints(const std::string& remaining);
+    void ShowMeasuresPreview();
+    void FocusField(std::string_view objectName);
+    SheetSnapshot CurrentSnapshot() const;
+    void MarkSaved();
+    bool MayDiscardChanges();
 
     HINSTANCE m_instance;
     HWND m_window = nullptr;
@@ -117,6 +134,8 @@ private:
     InformationDialog m_characterCreated;
     ChooseFunction m_chooseOperative;
     ChooseFunction m_chooseFolder;
+    UnsavedSheet m_unsaved;
+    HACCEL m_accelerators = nullptr;
 };
 
 }  // namespace corvantis

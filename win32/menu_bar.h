@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <string_view>
+
 #include "main_menu.h"
 
 namespace corvantis {
@@ -13,6 +15,15 @@ MenuCommand MenuCommandOf(int id);
 
 // The sheet window's menu bar, from the layer's menu table. The caller attaches it to a window,
 // which then owns it. Throws std::bad_alloc when the system has no room for it.
+// An item with a shortcut shows it after a tab, as Windows menus do: "&Open Operative...\tCtrl+O".
 HMENU CreateMainMenu();
+
+// The keys of the menu table's shortcuts that Windows programs use (Ctrl+O), as an accelerator
+// table for the event loop; the caller destroys it. nullptr when the system has no room for it.
+HACCEL CreateMainAccelerators();
+
+// A shortcut as the menu table writes it ("Ctrl+O", "Ctrl+Shift+F") as an accelerator for
+// `command`; false when it names no key this program knows.
+bool ShortcutAccelerator(std::string_view shortcut, WORD command, ACCEL& accelerator);
 
 }  // namespace corvantis

@@ -100,7 +100,7 @@ int RunProgram(HINSTANCE instance, int showCommand) {
             RunGuarded(window.Handle(),
                        [&] { window.OpenOperativeFile(*commandLine.operativeFile); });
         }
-        RunMessageLoop(window.Handle());
+        RunMessageLoop(window.Handle(), window.Accelerators());
     });
     return 0;
 }

@@ -17,6 +17,9 @@ constexpr IID kIAccPropServices = {
 constexpr GUID kNameProperty = {
     0x608d3df8, 0x8128, 0x4aa7, {0xa4, 0x28, 0xf5, 0x5e, 0x49, 0x26, 0x72, 0x91}};
 
+constexpr GUID kDescriptionProperty = {
+    0x4d48dfe4, 0xbd3f, 0x491f, {0xa6, 0x48, 0x49, 0x2d, 0x6f, 0x20, 0xc5, 0x88}};
+
 }  // namespace
 
 ScreenReaderNames::ScreenReaderNames() {
@@ -37,10 +40,18 @@ bool ScreenReaderNames::Name(HWND control, std::string_view name) {
                                                 Widen(name).c_str()));
 }
 
+bool ScreenReaderNames::Describe(HWND control, std::string_view text) {
+    if (!m_services || !control) return false;
+    return SUCCEEDED(m_services->SetHwndPropStr(control, static_cast<DWORD>(OBJID_CLIENT),
+                                                CHILDID_SELF, kDescriptionProperty,
+                                                Widen(text).c_str()));
+}
+
 void ScreenReaderNames::Forget(HWND control) {
     if (!m_services || !control) return;
-    MSAAPROPID name = kNameProperty;
-    m_services->ClearHwndProps(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, &name, 1);
+    MSAAPROPID properties[] = {kNameProperty, kDescriptionProperty};
+    m_services->ClearHwndProps(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
+                               properties, 2);
 }
 
 }  // namespace corvantis

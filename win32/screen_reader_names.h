@@ -21,6 +21,9 @@ public:
 
     // Gives `control` the name `name` (UTF-8); returns whether the service took it.
     bool Name(HWND control, std::string_view name);
+    // Gives `control` the description `text` (UTF-8), which screen readers read after its name
+    // and value; returns whether the service took it.
+    bool Describe(HWND control, std::string_view text);
     // Forgets the names given to `control`, before it is destroyed.
     void Forget(HWND control);
 

@@ -5,7 +5,9 @@
 #include <string>
 
 #include "program_identity.h"
+#include "open_operative_rules.h"
 #include "replace_question_text.h"
+#include "unsaved_sheet.h"
 #include "wide_text.h"
 
 namespace corvantis {
@@ -15,33 +17,53 @@ void ShowSheetWarning(HWND owner, std::string_view text) {
                 MB_OK | MB_ICONWARNING);
 }
 
-bool AskReplaceOperative(HWND owner, std::string_view question) {
+namespace {
+
+// A question with two answers, the first going ahead, the second ("Cancel") the default and the
+// answer of Escape and the close box. True when the player chose to go ahead.
+bool AskGoAheadOrCancel(HWND owner, std::string_view question, PCWSTR icon, int goAheadId,
+                        std::string_view goAhead, std::string_view cancelText) {
     const std::wstring title = Widen(kApplicationTitle);
     const std::wstring content = Widen(question);
-    const std::wstring replace = Widen(kReplaceAnswer);
-    const std::wstring cancel = Widen(kCancelAnswer);
-    const TASKDIALOG_BUTTON buttons[] = {{kReplaceAnswerId, replace.c_str()},
-                                         {IDCANCEL, cancel.c_str()}};
+    const std::wstring ahead = Widen(goAhead);
+    const std::wstring cancel = Widen(cancelText);
+    const TASKDIALOG_BUTTON buttons[] = {{goAheadId, ahead.c_str()}, {IDCANCEL, cancel.c_str()}};
     TASKDIALOGCONFIG config{};
     config.cbSize = sizeof(config);
     config.hwndParent = owner;
-    // Escape and the close box answer Cancel.
     config.dwFlags = TDF_ALLOW_DIALOG_CANCELLATION | TDF_POSITION_RELATIVE_TO_WINDOW;
     config.pszWindowTitle = title.c_str();
-    config.pszMainIcon = TD_WARNING_ICON;
+    config.pszMainIcon = icon;
     config.pszContent = content.c_str();
     config.cButtons = 2;
     config.pButtons = buttons;
     config.nDefaultButton = IDCANCEL;
     int chosen = IDCANCEL;
     if (FAILED(TaskDialogIndirect(&config, &chosen, nullptr, nullptr))) {
-        // Without the task dialog: the plain box, OK standing for Replace.
+        // Without the task dialog: the plain box, OK standing for the first answer.
         chosen = MessageBoxW(owner, content.c_str(), title.c_str(),
                              MB_OKCANCEL | MB_DEFBUTTON2 | MB_ICONWARNING) == IDOK
-                     ? kReplaceAnswerId
+                     ? goAheadId
                      : IDCANCEL;
     }
-    return chosen == kReplaceAnswerId;
+    return chosen == goAheadId;
+}
+
+}  // namespace
+
+bool AskReplaceOperative(HWND owner, std::string_view question) {
+    return AskGoAheadOrCancel(owner, question, TD_WARNING_ICON, kReplaceAnswerId, kReplaceAnswer,
+                              kCancelAnswer);
+}
+
+bool AskSwitchGameFolder(HWND owner, std::string_view question) {
+    return AskGoAheadOrCancel(owner, question, TD_INFORMATION_ICON, kSwitchAnswerId,
+                              kSwitchAnswer, kSwitchCancelAnswer);
+}
+
+bool AskDiscardChanges(HWND owner, std::string_view question) {
+    return AskGoAheadOrCancel(owner, question, TD_WARNING_ICON, kDiscardAnswerId, kDiscardAnswer,
+                              kKeepEditingAnswer);
 }
 
 }  // namespace corvantis

@@ -16,7 +16,17 @@ void ShowSheetWarning(HWND owner, std::string_view text);
 // and Escape's answer. True when the player chose Replace.
 bool AskReplaceOperative(HWND owner, std::string_view question);
 
-// The control identifier of the question's Replace button (Cancel's is IDCANCEL).
+// The question before an operative of another game's folder is opened: Switch or Cancel, Cancel
+// the default and Escape's answer. True when the player chose Switch.
+bool AskSwitchGameFolder(HWND owner, std::string_view question);
+
+// The question before changes to the sheet are dropped: Discard or Cancel, Cancel the default
+// and Escape's answer. True when the player chose Discard.
+bool AskDiscardChanges(HWND owner, std::string_view question);
+
+// The control identifiers of the questions' first answers (Cancel's is IDCANCEL).
 inline constexpr int kReplaceAnswerId = 100;
+inline constexpr int kSwitchAnswerId = 101;
+inline constexpr int kDiscardAnswerId = 102;
 
 }  // namespace corvantis

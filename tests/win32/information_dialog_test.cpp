@@ -61,6 +61,31 @@ TEST(InformationDialog, ShowsTheTablesTextsWithTheFocusOnOk) {
     }
 }
 
+// Screen readers read a dialog's children in their order: the table's reading order.
+TEST(InformationDialog, ChildrenStandInTheTablesReadingOrder) {
+    MainWindow owner(ThisProgram());
+    owner.Show(SW_SHOWNORMAL);
+    for (const DialogTable* table : kTables) {
+        SCOPED_TRACE(table->name);
+        if (table->readingOrder.empty()) continue;
+        InformationDialog dialog(ThisProgram(), *table);
+        std::vector<std::string> order;
+        test::ModalAnswer answer(Widen(table->caption), [&](HWND window) {
+            for (HWND child = GetWindow(window, GW_CHILD); child;
+                 child = GetWindow(child, GW_HWNDNEXT)) {
+                const std::string name = SheetControlWindows::ObjectName(child);
+                for (const char* read : table->readingOrder)
+                    if (name == read) order.push_back(name);
+            }
+            PostMessageW(GetDlgItem(window, IDOK), BM_CLICK, 0, 0);
+        });
+        dialog.ShowModal(owner.Handle());
+        EXPECT_TRUE(answer.Found());
+        EXPECT_EQ(order, std::vector<std::string>(table->readingOrder.begin(),
+                                                  table->readingOrder.end()));
+    }
+}
+
 // Escape first, then each way of closing: Escape must not have ended the dialog already.
 TEST(InformationDialog, OkEnterAndTheCloseBoxEndItWhileEscapeDoesNothing) {
     const struct {

@@ -1,5 +1,10 @@
 #include "main_window.h"
 
+#include "measures_preview.h"
+#include "replace_question_text.h"
+#include "replaced_operatives.h"
+#include "unsaved_sheet.h"
+
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
@@ -82,7 +87,11 @@ TEST(MainWindow, MenuBarFollowsTheMenuTable) {
             EXPECT_TRUE(info.fType & MFT_SEPARATOR);
             continue;
         }
-        EXPECT_EQ(test::MenuText(popup, itemIndex), Widen(entry.caption));
+        // A shortcut Windows programs use shows after a tab, as in any Windows menu.
+        std::string text(entry.caption);
+        if (!entry.shortcut.empty() && entry.shortcutOnWindows)
+            text += "\t" + std::string(entry.shortcut);
+        EXPECT_EQ(test::MenuText(popup, itemIndex), Widen(text));
         EXPECT_EQ(MenuCommandOf(static_cast<int>(GetMenuItemID(popup, itemIndex))), entry.command);
         ++itemIndex;
     }
@@ -449,6 +458,285 @@ TEST(MainWindow, EnterPressesTheFocusedButtonOnly) {
     test::PressKey(window.Handle(), window.Control(kCreateButton), VK_RETURN);
     EXPECT_TRUE(confirmation.Found());
     EXPECT_FALSE(WrittenFiles(game.Path(), "Novak").actor.empty());
+}
+
+// %LOCALAPPDATA% pointed at a folder of the test's own while it lives, so that what the program
+// keeps there (replaced operatives, settings) stays out of the real one.
+class TemporaryLocalAppData {
+public:
+    explicit TemporaryLocalAppData(const std::filesystem::path& folder) {
+        const wchar_t* before = _wgetenv(L"LOCALAPPDATA");
+        m_saved = before ? before : L"";
+        _wputenv_s(L"LOCALAPPDATA", folder.wstring().c_str());
+    }
+    ~TemporaryLocalAppData() { _wputenv_s(L"LOCALAPPDATA", m_saved.c_str()); }
+    TemporaryLocalAppData(const TemporaryLocalAppData&) = delete;
+    TemporaryLocalAppData& operator=(const TemporaryLocalAppData&) = delete;
+
+private:
+    std::wstring m_saved;
+};
+
+// After a refusal the field to fix has the focus, its whole text selected.
+TEST(MainWindow, ARefusalFocusesTheFieldToFixWithItsTextSelected) {
+    const struct {
+        const char* field;
+        const wchar_t* text;
+    } cases[] = {
+        {"lname", L"Nowa\u0141"},   // a letter the game's code page lacks
+        {"fname", L"\u0141ucja"},
+        {"history", L"\u20AC ok \u0142"},
+        {"lname", L"   "},          // a last name of blanks only
+    };
+    for (const auto& refused : cases) {
+        SCOPED_TRACE(refused.field);
+        test::TemporaryGameFolder game;
+        MainWindow window(ThisProgram());
+        window.SetGameFolder(game.Path());
+        window.Show(SW_SHOWNORMAL);
+        FillSheet(window);
+        const HWND field = window.Control(refused.field);
+        SetWindowTextW(field, refused.text);
+        SetFocus(window.Control(kCreateButton));
+        test::ModalAnswer warning(kMessageCaption, [](HWND box) { ClickButton(box, IDOK); });
+        PressCreate(window);
+        EXPECT_TRUE(warning.Found());
+        test::PumpMessages(window.Handle());
+        EXPECT_EQ(GetFocus(), field);
+        DWORD start = 1;
+        DWORD end = 0;
+        SendMessageW(field, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                     reinterpret_cast<LPARAM>(&end));
+        EXPECT_EQ(start, 0u);
+        EXPECT_EQ(end, static_cast<DWORD>(GetWindowTextLengthW(field)));
+        EXPECT_TRUE(std::filesystem::is_empty(game.Path() / "data" / "actor"));
+    }
+}
+
+// Replace keeps the operative's current files byte for byte before it writes the new ones.
+TEST(MainWindow, ReplaceKeepsTheOldFilesFirst) {
+    test::TemporaryGameFolder game;
+    test::TemporaryGameFolder appData;
+    TemporaryLocalAppData localAppData(appData.Path());
+    MainWindow window(ThisProgram());
+    window.SetGameFolder(game.Path());
+    window.Show(SW_SHOWNORMAL);
+    SheetValues values = FillSheet(window);
+    {
+        test::ModalAnswer confirmation(kCharacterCreated,
+                                       [](HWND dialog) { ClickButton(dialog, IDOK); });
+        PressCreate(window);
+        ASSERT_TRUE(confirmation.Found());
+    }
+    const CharacterFileBytes old = WrittenFiles(game.Path(), "Novak");
+    SetWindowTextW(window.Control("hair"), L"Black");
+    values.hair = "Black";
+    {
+        test::ModalAnswer question(kMessageCaption,
+                                   [](HWND box) { ClickButton(box, kReplaceAnswerId); });
+        test::ModalAnswer confirmation(kCharacterCreated,
+                                       [](HWND dialog) { ClickButton(dialog, IDOK); });
+        PressCreate(window);
+        EXPECT_TRUE(question.Found());
+        EXPECT_TRUE(confirmation.Found());
+    }
+    EXPECT_EQ(WrittenFiles(game.Path(), "Novak"), BuildCharacterFiles(values));
+    const std::filesystem::path replaced = ReplacedOperativesFolder();
+    ASSERT_TRUE(std::filesystem::is_directory(replaced)) << replaced.string();
+    std::vector<std::filesystem::path> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(replaced))
+        kept.push_back(entry.path());
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_NE(kept[0].filename().string().find("Novak"), std::string::npos);
+    EXPECT_EQ(test::FileBytes(kept[0] / "Novak.act"), old.actor);
+    EXPECT_EQ(test::FileBytes(kept[0] / "Novak.bio"), old.biography);
+    EXPECT_EQ(test::FileBytes(kept[0] / "Novak.prf"), old.profile);
+}
+
+// When the old files cannot be kept, nothing is replaced and the player is told why.
+TEST(MainWindow, AFailedBackupStopsTheReplace) {
+    test::TemporaryGameFolder game;
+    test::TemporaryGameFolder appData;
+    TemporaryLocalAppData localAppData(appData.Path());
+    MainWindow window(ThisProgram());
+    window.SetGameFolder(game.Path());
+    window.Show(SW_SHOWNORMAL);
+    FillSheet(window);
+    {
+        test::ModalAnswer confirmation(kCharacterCreated,
+                                       [](HWND dialog) { ClickButton(dialog, IDOK); });
+        PressCreate(window);
+        ASSERT_TRUE(confirmation.Found());
+    }
+    const CharacterFileBytes old = WrittenFiles(game.Path(), "Novak");
+    // A file where the backups' folder belongs.
+    const std::filesystem::path replaced = ReplacedOperativesFolder();
+    std::filesystem::create_directories(replaced.parent_path());
+    std::ofstream(replaced) << "not a folder";
+    SetWindowTextW(window.Control("hair"), L"Black");
+    std::wstring message;
+    {
+        // Replace, then the warning that follows in a box of the same caption.
+        test::ModalAnswer question(kMessageCaption, [&](HWND box) {
+            ClickButton(box, kReplaceAnswerId);
+            HWND warning = nullptr;
+            test::WaitUntil([&] {
+                warning = test::FindOwnWindow(kMessageCaption);
+                return warning && warning != box && test::FocusOf(warning);
+            });
+            if (!warning) return;
+            message = MessageText(warning);
+            ClickButton(warning, IDOK);
+        });
+        PressCreate(window);
+        EXPECT_TRUE(question.Found());
+    }
+    EXPECT_EQ(message.rfind(L"The operative's current files could not be kept", 0), 0u)
+        << Narrow(message);
+    EXPECT_FALSE(test::FindOwnWindow(kCharacterCreated));
+    EXPECT_EQ(WrittenFiles(game.Path(), "Novak"), old);
+}
+
+// Whether the quit message is waiting, taken from the queue.
+bool QuitPosted() {
+    MSG message{};
+    return PeekMessageW(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE) != FALSE;
+}
+
+// Closing the window asks before dropping changes, and only then; Cancel (also Escape and
+// Enter, it being the default) keeps the sheet, Discard ends the program.
+TEST(MainWindow, ClosingAChangedSheetAsksFirst) {
+    const struct {
+        const char* situation;
+        bool change;
+        WPARAM key;  // the answer; 0: no question expected
+        bool quits;
+    } cases[] = {
+        {"unchanged", false, 0, true},
+        {"changed, Escape", true, VK_ESCAPE, false},
+        {"changed, Enter", true, VK_RETURN, false},
+        {"changed, Discard", true, 'D', true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.situation);
+        MainWindow window(ThisProgram());
+        window.Show(SW_SHOWNORMAL);
+        if (c.change) SetWindowTextW(window.Control("lname"), L"Novak");
+        EXPECT_EQ(window.SheetChanged(), c.change);
+        std::wstring question;
+        test::ModalAnswer ask(kMessageCaption, [&](HWND box) {
+            question = Text(GetDlgItem(box, kDiscardAnswerId));
+            if (c.key == 'D') {
+                ClickButton(box, kDiscardAnswerId);
+            } else {
+                test::PostKeyToFocus(box, c.key);
+            }
+        });
+        SendMessageW(window.Handle(), WM_CLOSE, 0, 0);
+        EXPECT_EQ(c.change ? ask.Found() : ask.Cancel(), c.change);
+        if (c.change) EXPECT_EQ(question, L"&Discard");
+        EXPECT_EQ(QuitPosted(), c.quits);
+    }
+}
+
+// Create Character and Open Operative make the sheet count as saved; Open Operative on a changed
+// sheet asks first, and Cancel keeps the sheet without opening anything.
+TEST(MainWindow, TheDiscardQuestionComesOnlyAfterAChange) {
+    test::TemporaryGameFolder game;
+    MainWindow window(ThisProgram());
+    window.SetGameFolder(game.Path());
+    window.Show(SW_SHOWNORMAL);
+    FillSheet(window);
+    EXPECT_TRUE(window.SheetChanged());
+    {
+        test::ModalAnswer confirmation(kCharacterCreated,
+                                       [](HWND dialog) { ClickButton(dialog, IDOK); });
+        PressCreate(window);
+        ASSERT_TRUE(confirmation.Found());
+    }
+    EXPECT_FALSE(window.SheetChanged()) << "after Create Character";
+
+    int chooserCalls = 0;
+    window.SetChooseOperative([&](HWND, const std::filesystem::path&) {
+        ++chooserCalls;
+        return std::optional<std::filesystem::path>(game.Path() / "data" / "actor" / "Novak.act");
+    });
+    SetWindowTextW(window.Control("hair"), L"Black");
+    EXPECT_TRUE(window.SheetChanged());
+    {
+        test::ModalAnswer ask(kMessageCaption,
+                              [](HWND box) { test::PostKeyToFocus(box, VK_ESCAPE); });
+        SendMessageW(window.Handle(), WM_COMMAND, MenuCommandId(MenuCommand::OpenOperative), 0);
+        EXPECT_TRUE(ask.Found());
+    }
+    EXPECT_EQ(chooserCalls, 0);
+    EXPECT_EQ(Text(window.Control("hair")), L"Black");
+    {
+        test::ModalAnswer ask(kMessageCaption,
+                              [](HWND box) { ClickButton(box, kDiscardAnswerId); });
+        SendMessageW(window.Handle(), WM_COMMAND, MenuCommandId(MenuCommand::OpenOperative), 0);
+        EXPECT_TRUE(ask.Found());
+    }
+    EXPECT_EQ(chooserCalls, 1);
+    EXPECT_EQ(Text(window.Control("hair")), L"Brown") << "the operative as written";
+    EXPECT_FALSE(window.SheetChanged()) << "after Open Operative";
+    SendMessageW(window.Handle(), WM_CLOSE, 0, 0);
+    EXPECT_TRUE(QuitPosted());
+}
+
+// The line beside height and weight shows what the profile will hold, as the player types.
+TEST(MainWindow, TheMeasuresLineFollowsTheHeightAndWeightAsTyped) {
+    MainWindow window(ThisProgram());
+    window.Show(SW_SHOWNORMAL);
+    const HWND preview = window.Control(kMeasuresPreviewLabel);
+    ASSERT_NE(preview, nullptr);
+    const struct {
+        const char* height;
+        const char* weight;
+    } cases[] = {{"179.95", "81"}, {"5'9", "180"}, {"abc", ""}, {"", "81"}, {"6", "abc"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.height) + " / " + c.weight);
+        SetWindowTextW(window.Control("height"), Widen(c.height).c_str());
+        SetWindowTextW(window.Control("weight"), Widen(c.weight).c_str());
+        EXPECT_EQ(Text(preview), Widen(MeasuresPreview(c.height, c.weight)));
+    }
+    // Typed key by key.
+    SetWindowTextW(window.Control("height"), L"");
+    SetFocus(window.Control("height"));
+    for (wchar_t c : std::wstring(L"180")) {
+        PostMessageW(window.Control("height"), WM_CHAR, c, 1);
+        test::PumpMessages(window.Handle());
+    }
+    EXPECT_EQ(Text(window.Control("height")), L"180");
+    EXPECT_EQ(Text(preview), Widen(MeasuresPreview("180", "abc")));
+}
+
+// Ctrl+O reaches File > Open Operative... through the program's event loop.
+TEST(MainWindow, CtrlOOpensAnOperative) {
+    MainWindow window(ThisProgram());
+    window.Show(SW_SHOWNORMAL);
+    ASSERT_NE(window.Accelerators(), nullptr);
+    int chooserCalls = 0;
+    window.SetChooseOperative([&](HWND, const std::filesystem::path&) {
+        ++chooserCalls;
+        PostMessageW(window.Handle(), WM_CLOSE, 0, 0);
+        return std::optional<std::filesystem::path>();
+    });
+    BYTE keys[256] = {};
+    GetKeyboardState(keys);
+    BYTE pressed[256];
+    std::copy(std::begin(keys), std::end(keys), pressed);
+    pressed[VK_CONTROL] = 0x80;
+    pressed[VK_LCONTROL] = 0x80;
+    SetKeyboardState(pressed);
+    const HWND field = window.Control("fname");
+    SetFocus(field);
+    PostMessageW(field, WM_KEYDOWN, 'O', 1);
+    PostMessageW(field, WM_KEYUP, 'O', static_cast<LPARAM>(0xC0000001u));
+    EXPECT_EQ(RunMessageLoop(window.Handle(), window.Accelerators()), 0);
+    SetKeyboardState(keys);
+    EXPECT_EQ(chooserCalls, 1);
+    EXPECT_EQ(Text(field), L"") << "the key typed nothing";
 }
 
 }  // namespace
