@@ -428,10 +428,16 @@ TEST(MainWindow, AChosenGameFolderTakesTheFilesAndIsRememberedForTheNextStart) {
     const std::wstring saved = before ? before : L"";
     ASSERT_EQ(_wputenv_s(L"LOCALAPPDATA", settings.c_str()), 0);
     MainWindow window(ThisProgram());
+    window.SetFindGames([](const std::atomic<bool>&) { return std::vector<FoundGame>(); });
     window.SetChooseFolder([&](HWND, const std::filesystem::path&) {
         return std::optional<std::filesystem::path>(game.Path());
     });
+    // File > Game Folder... asks where the game is; Browse... opens the folder chooser.
+    test::ModalAnswer question(Widen(GameFolderQuestion().dialog.caption), [](HWND dialog) {
+        PostMessageW(GetDlgItem(dialog, GameFolderQuestionDialog::kBrowseId), BM_CLICK, 0, 0);
+    });
     SendMessageW(window.Handle(), WM_COMMAND, MenuCommandId(MenuCommand::ChooseGameFolder), 0);
+    EXPECT_TRUE(question.Found());
     EXPECT_EQ(window.GameFolder(), game.Path());
     EXPECT_EQ(RememberedGameFolder(), std::optional<std::filesystem::path>(game.Path()));
     // The next start, from a folder without the game's data.

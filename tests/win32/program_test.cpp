@@ -137,5 +137,15 @@ TEST(Program, HelpAndVersionArePrintedAndAnUnusableCommandLineEndsWithStatusTwo)
     }
 }
 
+// --find-game prints what the search finds to the console the program was started from, with
+// exit status 1 when it finds nothing (as in this Wine folder, which holds no game).
+TEST(Program, FindGameReportsWhatTheSearchFoundWithoutAWindow) {
+    const Finished found = RunWithArguments(L"--find-game");
+    const FindGameReport expected = ReportFoundGames({});
+    EXPECT_EQ(found.exitCode, static_cast<DWORD>(expected.exitStatus));
+    EXPECT_EQ(found.output, expected.standardOutput);
+    EXPECT_EQ(found.error, expected.standardError);
+}
+
 }  // namespace
 }  // namespace corvantis
