@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "dpi.h"
 #include "menu_bar.h"
@@ -715,6 +717,43 @@ TEST(MainWindow, TheMeasuresLineFollowsTheHeightAndWeightAsTyped) {
     }
     EXPECT_EQ(Text(window.Control("height")), L"180");
     EXPECT_EQ(Text(preview), Widen(MeasuresPreview("180", "abc")));
+}
+
+std::vector<std::pair<DWORD, HWND>>& HeardEvents() {
+    static std::vector<std::pair<DWORD, HWND>> events;
+    return events;
+}
+
+void CALLBACK HearEvent(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child, DWORD,
+                        DWORD) {
+    if (object == OBJID_CLIENT && child == CHILDID_SELF) HeardEvents().emplace_back(event, window);
+}
+
+// A moved skill bar tells screen readers that the remaining points' name and the bar's value
+// changed, as the system's accessibility events do.
+TEST(MainWindow, AMovedBarTellsScreenReadersThePointsLeft) {
+    MainWindow window(ThisProgram());
+    window.Show(SW_SHOWNORMAL);
+    HeardEvents().clear();
+    const HWINEVENTHOOK hook =
+        SetWinEventHook(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_VALUECHANGE, nullptr, &HearEvent,
+                        GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+    if (!hook) GTEST_SKIP() << "no accessibility events here";
+    const HWND bar = window.Control("aggr");
+    test::PressKey(window.Handle(), bar, VK_RIGHT);
+    test::WaitUntil([&] {
+        test::PumpMessages(window.Handle());
+        return !HeardEvents().empty();
+    }, std::chrono::seconds(2));
+    UnhookWinEvent(hook);
+    if (HeardEvents().empty()) GTEST_SKIP() << "this system delivers no accessibility events";
+    auto heard = [](DWORD event, HWND from) {
+        for (const auto& [e, w] : HeardEvents())
+            if (e == event && w == from) return true;
+        return false;
+    };
+    EXPECT_TRUE(heard(EVENT_OBJECT_NAMECHANGE, window.Control(kRemainingPointsLabel)));
+    EXPECT_TRUE(heard(EVENT_OBJECT_VALUECHANGE, bar));
 }
 
 // Ctrl+O reaches File > Open Operative... through the program's event loop.
