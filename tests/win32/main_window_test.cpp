@@ -494,6 +494,7 @@ TEST(MainWindow, ARefusalFocusesTheFieldToFixWithItsTextSelected) {
         {"lname", L"Nowa\u0141"},   // a letter the game's code page lacks
         {"fname", L"\u0141ucja"},
         {"history", L"\u20AC ok \u0142"},
+        {"ComboBox1", L"\u0141otwa"},  // the nationality, a drop-down list with a text field
         {"lname", L"   "},          // a last name of blanks only
     };
     for (const auto& refused : cases) {
@@ -510,11 +511,13 @@ TEST(MainWindow, ARefusalFocusesTheFieldToFixWithItsTextSelected) {
         PressCreate(window);
         EXPECT_TRUE(warning.Found());
         test::PumpMessages(window.Handle());
-        EXPECT_EQ(GetFocus(), field);
+        // A drop-down list's focus is in its text field.
+        const HWND focus = GetFocus();
+        EXPECT_TRUE(focus == field || GetParent(focus) == field);
         DWORD start = 1;
         DWORD end = 0;
-        SendMessageW(field, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
-                     reinterpret_cast<LPARAM>(&end));
+        SendMessageW(field, GetParent(focus) == field ? CB_GETEDITSEL : EM_GETSEL,
+                     reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
         EXPECT_EQ(start, 0u);
         EXPECT_EQ(end, static_cast<DWORD>(GetWindowTextLengthW(field)));
         EXPECT_TRUE(std::filesystem::is_empty(game.Path() / "data" / "actor"));
@@ -611,7 +614,7 @@ bool QuitPosted() {
     return PeekMessageW(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE) != FALSE;
 }
 
-// Closing the window asks before dropping changes, and only then; Cancel (also Escape and
+// Closing the window and File > Exit ask before dropping changes, and only then; Cancel (also Escape and
 // Enter, it being the default) keeps the sheet, Discard ends the program.
 TEST(MainWindow, ClosingAChangedSheetAsksFirst) {
     const struct {
@@ -619,11 +622,19 @@ TEST(MainWindow, ClosingAChangedSheetAsksFirst) {
         bool change;
         WPARAM key;  // the answer; 0: no question expected
         bool quits;
+        UINT message;
+        WPARAM wParam;
     } cases[] = {
-        {"unchanged", false, 0, true},
-        {"changed, Escape", true, VK_ESCAPE, false},
-        {"changed, Enter", true, VK_RETURN, false},
-        {"changed, Discard", true, 'D', true},
+        {"unchanged", false, 0, true, WM_CLOSE, 0},
+        {"changed, Escape", true, VK_ESCAPE, false, WM_CLOSE, 0},
+        {"changed, Enter", true, VK_RETURN, false, WM_CLOSE, 0},
+        {"changed, Discard", true, 'D', true, WM_CLOSE, 0},
+        {"unchanged, File > Exit", false, 0, true, WM_COMMAND,
+         static_cast<WPARAM>(MenuCommandId(MenuCommand::Exit))},
+        {"changed, File > Exit, Escape", true, VK_ESCAPE, false, WM_COMMAND,
+         static_cast<WPARAM>(MenuCommandId(MenuCommand::Exit))},
+        {"changed, File > Exit, Discard", true, 'D', true, WM_COMMAND,
+         static_cast<WPARAM>(MenuCommandId(MenuCommand::Exit))},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.situation);
@@ -640,7 +651,7 @@ TEST(MainWindow, ClosingAChangedSheetAsksFirst) {
                 test::PostKeyToFocus(box, c.key);
             }
         });
-        SendMessageW(window.Handle(), WM_CLOSE, 0, 0);
+        SendMessageW(window.Handle(), c.message, c.wParam, 0);
         EXPECT_EQ(c.change ? ask.Found() : ask.Cancel(), c.change);
         if (c.change) EXPECT_EQ(question, L"&Discard");
         EXPECT_EQ(QuitPosted(), c.quits);
