@@ -84,7 +84,8 @@ MainWindow::MainWindow(HINSTANCE instance)
       m_aboutBox(instance, AboutBoxTable()),
       m_characterCreated(instance, CharacterCreatedTable()),
       m_chooseOperative(&ChooseOperativeFile),
-      m_chooseFolder(&ChooseGameFolder) {
+      m_chooseFolder(&ChooseGameFolder),
+      m_findGames(&FindGamesOnThisComputer) {
     std::error_code noWorkingFolder;
     m_gameFolder = std::filesystem::current_path(noWorkingFolder);
     RegisterWindowClass(instance, &MainWindow::WindowProcedure);
@@ -497,7 +498,16 @@ std::vector<std::string> MainWindow::FillSheet(const SheetValues& values) {
 }
 
 void MainWindow::GameFolderCommand() {
-    const std::optional<std::filesystem::path> chosen = m_chooseFolder(m_window, m_gameFolder);
+    AskWhereTheGameIs(m_gameFolder);
+}
+
+void MainWindow::AskForGameFolderAtStart() {
+    AskWhereTheGameIs(std::nullopt);
+}
+
+void MainWindow::AskWhereTheGameIs(const std::optional<std::filesystem::path>& current) {
+    GameFolderQuestionDialog question(m_instance, m_findGames, m_chooseFolder);
+    const std::optional<std::filesystem::path> chosen = question.Ask(m_window, current);
     if (chosen) SwitchGameFolder(*chosen);
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "game_folder_question_dialog.h"
 #include "information_dialog.h"
 #include "layout_scale.h"
 #include "main_menu.h"
@@ -67,6 +68,13 @@ public:
     void SetChooseOperative(ChooseFunction choose) { m_chooseOperative = std::move(choose); }
     void SetChooseFolder(ChooseFunction choose) { m_chooseFolder = std::move(choose); }
 
+    // The search "Where is the game?" runs (this computer's own places unless replaced).
+    void SetFindGames(FindGamesFunction findGames) { m_findGames = std::move(findGames); }
+
+    // "Where is the game?" at a start without a usable game folder; the folder chosen there
+    // becomes the game folder and is remembered, as File > Game Folder... does.
+    void AskForGameFolderAtStart();
+
     // The shortcut keys of the menu (Ctrl+O), for the event loop.
     HACCEL Accelerators() const { return m_accelerators; }
 
@@ -97,6 +105,7 @@ private:
     void OpenOperativeCommand();
     void GameFolderCommand();
     void SwitchGameFolder(const std::filesystem::path& folder);
+    void AskWhereTheGameIs(const std::optional<std::filesystem::path>& current);
     std::string OperativeName() const;
     std::vector<std::string> FillSheet(const SheetValues& values);
     void DpiChanged(int dpi, const RECT& suggested);
@@ -134,6 +143,7 @@ private:
     InformationDialog m_characterCreated;
     ChooseFunction m_chooseOperative;
     ChooseFunction m_chooseFolder;
+    FindGamesFunction m_findGames;
     UnsavedSheet m_unsaved;
     HACCEL m_accelerators = nullptr;
 };

@@ -8,7 +8,9 @@
 
 #include "command_line.h"
 #include "exception_display.h"
+#include "game_folder_question.h"
 #include "game_folder_rule.h"
+#include "game_places.h"
 #include "main_window.h"
 #include "message_loop.h"
 #include "program_identity.h"
@@ -86,6 +88,12 @@ int RunProgram(HINSTANCE instance, int showCommand) {
                              *commandLine.exitStatus);
         return *commandLine.exitStatus;
     }
+    // The search needs no window.
+    if (commandLine.findGame) {
+        const FindGameReport report = ReportFoundGames(FindInstalledGames());
+        ShowCommandLineTexts(report.standardOutput, report.standardError, report.exitStatus);
+        return report.exitStatus;
+    }
     if (!commandLine.warning.empty()) {
         const HANDLE standardError = GetStdHandle(STD_ERROR_HANDLE);
         if (Leads(standardError)) WriteText(standardError, commandLine.warning);
@@ -94,8 +102,13 @@ int RunProgram(HINSTANCE instance, int showCommand) {
         std::error_code noWorkingFolder;
         const std::filesystem::path workingFolder = std::filesystem::current_path(noWorkingFolder);
         MainWindow window(instance);
-        window.SetGameFolder(StartingGameFolder(commandLine.gameFolder, workingFolder));
+        const std::filesystem::path gameFolder =
+            StartingGameFolder(commandLine.gameFolder, workingFolder);
+        window.SetGameFolder(gameFolder);
         window.Show(showCommand);
+        // Once the sheet shows, so that the question stands over it.
+        if (AsksForGameFolderAtStart(commandLine.gameFolder.has_value(), gameFolder))
+            RunGuarded(window.Handle(), [&] { window.AskForGameFolderAtStart(); });
         if (commandLine.operativeFile) {
             RunGuarded(window.Handle(),
                        [&] { window.OpenOperativeFile(*commandLine.operativeFile); });

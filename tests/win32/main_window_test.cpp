@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "dpi.h"
 #include "menu_bar.h"
@@ -428,10 +430,16 @@ TEST(MainWindow, AChosenGameFolderTakesTheFilesAndIsRememberedForTheNextStart) {
     const std::wstring saved = before ? before : L"";
     ASSERT_EQ(_wputenv_s(L"LOCALAPPDATA", settings.c_str()), 0);
     MainWindow window(ThisProgram());
+    window.SetFindGames([](const std::atomic<bool>&) { return std::vector<FoundGame>(); });
     window.SetChooseFolder([&](HWND, const std::filesystem::path&) {
         return std::optional<std::filesystem::path>(game.Path());
     });
+    // File > Game Folder... asks where the game is; Browse... opens the folder chooser.
+    test::ModalAnswer question(Widen(GameFolderQuestion().dialog.caption), [](HWND dialog) {
+        PostMessageW(GetDlgItem(dialog, GameFolderQuestionDialog::kBrowseId), BM_CLICK, 0, 0);
+    });
     SendMessageW(window.Handle(), WM_COMMAND, MenuCommandId(MenuCommand::ChooseGameFolder), 0);
+    EXPECT_TRUE(question.Found());
     EXPECT_EQ(window.GameFolder(), game.Path());
     EXPECT_EQ(RememberedGameFolder(), std::optional<std::filesystem::path>(game.Path()));
     // The next start, from a folder without the game's data.
@@ -486,6 +494,7 @@ TEST(MainWindow, ARefusalFocusesTheFieldToFixWithItsTextSelected) {
         {"lname", L"Nowa\u0141"},   // a letter the game's code page lacks
         {"fname", L"\u0141ucja"},
         {"history", L"\u20AC ok \u0142"},
+        {"ComboBox1", L"\u0141otwa"},  // the nationality, a drop-down list with a text field
         {"lname", L"   "},          // a last name of blanks only
     };
     for (const auto& refused : cases) {
@@ -502,11 +511,13 @@ TEST(MainWindow, ARefusalFocusesTheFieldToFixWithItsTextSelected) {
         PressCreate(window);
         EXPECT_TRUE(warning.Found());
         test::PumpMessages(window.Handle());
-        EXPECT_EQ(GetFocus(), field);
+        // A drop-down list's focus is in its text field.
+        const HWND focus = GetFocus();
+        EXPECT_TRUE(focus == field || GetParent(focus) == field);
         DWORD start = 1;
         DWORD end = 0;
-        SendMessageW(field, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
-                     reinterpret_cast<LPARAM>(&end));
+        SendMessageW(field, GetParent(focus) == field ? CB_GETEDITSEL : EM_GETSEL,
+                     reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
         EXPECT_EQ(start, 0u);
         EXPECT_EQ(end, static_cast<DWORD>(GetWindowTextLengthW(field)));
         EXPECT_TRUE(std::filesystem::is_empty(game.Path() / "data" / "actor"));
@@ -603,7 +614,7 @@ bool QuitPosted() {
     return PeekMessageW(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE) != FALSE;
 }
 
-// Closing the window asks before dropping changes, and only then; Cancel (also Escape and
+// Closing the window and File > Exit ask before dropping changes, and only then; Cancel (also Escape and
 // Enter, it being the default) keeps the sheet, Discard ends the program.
 TEST(MainWindow, ClosingAChangedSheetAsksFirst) {
     const struct {
@@ -611,11 +622,19 @@ TEST(MainWindow, ClosingAChangedSheetAsksFirst) {
         bool change;
         WPARAM key;  // the answer; 0: no question expected
         bool quits;
+        UINT message;
+        WPARAM wParam;
     } cases[] = {
-        {"unchanged", false, 0, true},
-        {"changed, Escape", true, VK_ESCAPE, false},
-        {"changed, Enter", true, VK_RETURN, false},
-        {"changed, Discard", true, 'D', true},
+        {"unchanged", false, 0, true, WM_CLOSE, 0},
+        {"changed, Escape", true, VK_ESCAPE, false, WM_CLOSE, 0},
+        {"changed, Enter", true, VK_RETURN, false, WM_CLOSE, 0},
+        {"changed, Discard", true, 'D', true, WM_CLOSE, 0},
+        {"unchanged, File > Exit", false, 0, true, WM_COMMAND,
+         static_cast<WPARAM>(MenuCommandId(MenuCommand::Exit))},
+        {"changed, File > Exit, Escape", true, VK_ESCAPE, false, WM_COMMAND,
+         static_cast<WPARAM>(MenuCommandId(MenuCommand::Exit))},
+        {"changed, File > Exit, Discard", true, 'D', true, WM_COMMAND,
+         static_cast<WPARAM>(MenuCommandId(MenuCommand::Exit))},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.situation);
@@ -632,7 +651,7 @@ TEST(MainWindow, ClosingAChangedSheetAsksFirst) {
                 test::PostKeyToFocus(box, c.key);
             }
         });
-        SendMessageW(window.Handle(), WM_CLOSE, 0, 0);
+        SendMessageW(window.Handle(), c.message, c.wParam, 0);
         EXPECT_EQ(c.change ? ask.Found() : ask.Cancel(), c.change);
         if (c.change) EXPECT_EQ(question, L"&Discard");
         EXPECT_EQ(QuitPosted(), c.quits);
@@ -709,6 +728,43 @@ TEST(MainWindow, TheMeasuresLineFollowsTheHeightAndWeightAsTyped) {
     }
     EXPECT_EQ(Text(window.Control("height")), L"180");
     EXPECT_EQ(Text(preview), Widen(MeasuresPreview("180", "abc")));
+}
+
+std::vector<std::pair<DWORD, HWND>>& HeardEvents() {
+    static std::vector<std::pair<DWORD, HWND>> events;
+    return events;
+}
+
+void CALLBACK HearEvent(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child, DWORD,
+                        DWORD) {
+    if (object == OBJID_CLIENT && child == CHILDID_SELF) HeardEvents().emplace_back(event, window);
+}
+
+// A moved skill bar tells screen readers that the remaining points' name and the bar's value
+// changed, as the system's accessibility events do.
+TEST(MainWindow, AMovedBarTellsScreenReadersThePointsLeft) {
+    MainWindow window(ThisProgram());
+    window.Show(SW_SHOWNORMAL);
+    HeardEvents().clear();
+    const HWINEVENTHOOK hook =
+        SetWinEventHook(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_VALUECHANGE, nullptr, &HearEvent,
+                        GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+    if (!hook) GTEST_SKIP() << "no accessibility events here";
+    const HWND bar = window.Control("aggr");
+    test::PressKey(window.Handle(), bar, VK_RIGHT);
+    test::WaitUntil([&] {
+        test::PumpMessages(window.Handle());
+        return !HeardEvents().empty();
+    }, std::chrono::seconds(2));
+    UnhookWinEvent(hook);
+    if (HeardEvents().empty()) GTEST_SKIP() << "this system delivers no accessibility events";
+    auto heard = [](DWORD event, HWND from) {
+        for (const auto& [e, w] : HeardEvents())
+            if (e == event && w == from) return true;
+        return false;
+    };
+    EXPECT_TRUE(heard(EVENT_OBJECT_NAMECHANGE, window.Control(kRemainingPointsLabel)));
+    EXPECT_TRUE(heard(EVENT_OBJECT_VALUECHANGE, bar));
 }
 
 // Ctrl+O reaches File > Open Operative... through the program's event loop.

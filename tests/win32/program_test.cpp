@@ -73,6 +73,52 @@ TEST(Program, ShowsItsWindowAndEndsWithExitCodeZeroWhenClosed) {
     EXPECT_EQ(exitCode, 0u);
 }
 
+// Started from a folder without the game's data and given no game folder, the program asks where
+// the game is, over its sheet.
+TEST(Program, AsksWhereTheGameIsAtAStartWithoutAGameFolder) {
+    std::wstring commandLine = L"\"" CC_PROGRAM_PATH L"\"";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof(startup);
+    Process program;
+    wchar_t temporary[MAX_PATH] = {};
+    GetTempPathW(MAX_PATH, temporary);  // no data folder there
+    ASSERT_TRUE(CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                               temporary, &startup, &program.info))
+        << GetLastError();
+    struct Search {
+        DWORD processId;
+        HWND found;
+    } search{program.info.dwProcessId, nullptr};
+    ASSERT_TRUE(test::WaitUntil([&] {
+        EnumWindows(
+            [](HWND window, LPARAM data) -> BOOL {
+                auto* s = reinterpret_cast<Search*>(data);
+                DWORD owner = 0;
+                GetWindowThreadProcessId(window, &owner);
+                wchar_t caption[64] = {};
+                InternalGetWindowText(window, caption, 64);
+                if (owner == s->processId && IsWindowVisible(window) &&
+                    std::wstring(caption) == L"Where is the game?") {
+                    s->found = window;
+                    return FALSE;
+                }
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&search));
+        return search.found != nullptr;
+    }));
+    const HWND sheet = FindProgramWindow(program.info.dwProcessId);
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(GetWindow(search.found, GW_OWNER), sheet);
+    PostMessageW(search.found, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(test::WaitUntil([&] { return !IsWindow(search.found); }));
+    PostMessageW(sheet, WM_CLOSE, 0, 0);
+    ASSERT_EQ(WaitForSingleObject(program.info.hProcess, 20000), WAIT_OBJECT_0);
+    DWORD exitCode = 1;
+    GetExitCodeProcess(program.info.hProcess, &exitCode);
+    EXPECT_EQ(exitCode, 0u);
+}
+
 struct Finished {
     DWORD exitCode = 1;
     std::string output;
@@ -135,6 +181,16 @@ TEST(Program, HelpAndVersionArePrintedAndAnUnusableCommandLineEndsWithStatusTwo)
         EXPECT_EQ(refused.output, "");
         EXPECT_NE(refused.error, "");
     }
+}
+
+// --find-game prints what the search finds to the console the program was started from, with
+// exit status 1 when it finds nothing (as in this Wine folder, which holds no game).
+TEST(Program, FindGameReportsWhatTheSearchFoundWithoutAWindow) {
+    const Finished found = RunWithArguments(L"--find-game");
+    const FindGameReport expected = ReportFoundGames({});
+    EXPECT_EQ(found.exitCode, static_cast<DWORD>(expected.exitStatus));
+    EXPECT_EQ(found.output, expected.standardOutput);
+    EXPECT_EQ(found.error, expected.standardError);
 }
 
 }  // namespace

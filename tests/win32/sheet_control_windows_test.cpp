@@ -222,6 +222,19 @@ TEST(SheetControlWindows, TabWalksTheTabOrderAndTheSelectedRadioButtonHoldsThePa
     }
 }
 
+// The first part of the military ID and the portrait's up-down are reached by Tab like the
+// other fields, so a keyboard alone can fill them.
+TEST(SheetControlWindows, TheFirstIdPartAndThePortraitUpDownAreTabStops) {
+    MainWindow window(ThisProgram());
+    for (std::string_view name : {std::string_view("mid1"), kPortraitUpDown}) {
+        SCOPED_TRACE(std::string(name));
+        const LONG_PTR style = GetWindowLongPtrW(window.Control(name), GWL_STYLE);
+        EXPECT_TRUE(style & WS_TABSTOP);
+        const std::vector<std::string> order = ExpectedTabOrder(kMaleButton);
+        EXPECT_NE(std::find(order.begin(), order.end(), std::string(name)), order.end());
+    }
+}
+
 TEST(SheetControlWindows, ArrowsMoveWithinTheRadioPairAndSelect) {
     MainWindow window(ThisProgram());
     window.Show(SW_SHOWNORMAL);
