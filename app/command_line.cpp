@@ -285,8 +285,8 @@ FindGameReport ReportFoundGames(const std::vector<FoundGame>& found) {
     if (found.empty()) {
         report.exitStatus = 1;
         report.standardError = std::string(kProgramName) +
-                               ": no installation of the game was found; give its folder on the "
-                               "command line or choose it with File > Game Folder....\n";
+                               ": no installation of the game was found; choose its folder with "
+                               "File > Game Folder... or give it on the command line.\n";
     }
     return report;
 }

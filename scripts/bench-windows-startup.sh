@@ -15,7 +15,10 @@ export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEPREFIX="$PWD/$build
 source scripts/virtual-display.sh
 start_virtual_display
 prepare_wine
-# Started in the build folder, so the programs' paths need no drive letter.
-cd "$build_dir"
-wine bench/win32/startup_probe.exe "$rounds" win32\\corvantis-character-creator.exe \
-  bench\\win32\\startup_anchor.exe
+# Both start in a game folder, as a player's program does once it knows the game: without one the
+# program would open "Where is the game?" and search the disks, which the anchor does not.
+game="$build_dir/bench-game"
+mkdir -p "$game"/data/{actor,mission} "$game"/data/text/{bios,profile}/english
+cd "$game"
+wine ../bench/win32/startup_probe.exe "$rounds" ..\\win32\\corvantis-character-creator.exe \
+  ..\\bench\\win32\\startup_anchor.exe
