@@ -18,7 +18,10 @@ prepare_wine
 # Both start in a game folder, as a player's program does once it knows the game: without one the
 # program would open "Where is the game?" and search the disks, which the anchor does not.
 game="$build_dir/bench-game"
-mkdir -p "$game"/data/{actor,mission} "$game"/data/text/{bios,profile}/english
+mkdir -p "$game"/data/{actor,mission} "$game"/data/text/{bios,profile}/english "$game/programs"
+# Both without their debugging sections, as the package ships the program: the system maps the
+# whole file, and the debugging information is ten times the program.
+x86_64-w64-mingw32-strip -o "$game/programs/program.exe" "$build_dir/win32/corvantis-character-creator.exe"
+x86_64-w64-mingw32-strip -o "$game/programs/anchor.exe" "$build_dir/bench/win32/startup_anchor.exe"
 cd "$game"
-wine ../bench/win32/startup_probe.exe "$rounds" ..\\win32\\corvantis-character-creator.exe \
-  ..\\bench\\win32\\startup_anchor.exe
+wine ../bench/win32/startup_probe.exe "$rounds" programs\\program.exe programs\\anchor.exe

@@ -26,6 +26,22 @@ struct ComPointer {
     }
 };
 
+using GetOpenFileNameFunction = BOOL(WINAPI*)(LPOPENFILENAMEW);
+
+// comdlg32 is loaded the first time the player opens an operative rather than at every start:
+// loading it also loads the printing libraries it depends on. Only from the system folder.
+GetOpenFileNameFunction OpenFileDialog() {
+    static const GetOpenFileNameFunction function = [] {
+        const HMODULE library =
+            LoadLibraryExW(L"comdlg32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+        if (!library) return GetOpenFileNameFunction{};
+        // Through the plain function type, which GCC accepts as a cast between any two.
+        return reinterpret_cast<GetOpenFileNameFunction>(
+            reinterpret_cast<void (*)()>(GetProcAddress(library, "GetOpenFileNameW")));
+    }();
+    return function;
+}
+
 }  // namespace
 
 std::optional<std::filesystem::path> ChooseOperativeFile(HWND owner,
@@ -48,9 +64,10 @@ std::optional<std::filesystem::path> ChooseOperativeFile(HWND owner,
     dialog.lpstrInitialDir = folder.c_str();
     dialog.lpstrTitle = title.c_str();
     // The working folder stays where it is; the chosen file must exist.
-    dialog.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR | OFN_HIDEREADONLY |
-                   OFN_EXPLORER;
-    if (!GetOpenFileNameW(&dialog)) return std::nullopt;
+    dialog.Flags =
+        OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR | OFN_HIDEREADONLY | OFN_EXPLORER;
+    const GetOpenFileNameFunction openFileDialog = OpenFileDialog();
+    if (!openFileDialog || !openFileDialog(&dialog)) return std::nullopt;
     return std::filesystem::path(chosen.data());
 }
 
@@ -62,13 +79,12 @@ std::optional<std::filesystem::path> ChooseGameFolder(HWND owner,
         return std::nullopt;
     FILEOPENDIALOGOPTIONS options = 0;
     dialog.pointer->GetOptions(&options);
-    dialog.pointer->SetOptions(options | FOS_PICKFOLDERS | FOS_FORCEFILESYSTEM |
-                               FOS_PATHMUSTEXIST | FOS_NOCHANGEDIR);
+    dialog.pointer->SetOptions(options | FOS_PICKFOLDERS | FOS_FORCEFILESYSTEM | FOS_PATHMUSTEXIST |
+                               FOS_NOCHANGEDIR);
     dialog.pointer->SetTitle(Widen(kGameFolderChooserCaption).c_str());
     ComPointer<IShellItem> start;
-    if (!current.empty() &&
-        SUCCEEDED(SHCreateItemFromParsingName(current.wstring().c_str(), nullptr,
-                                              IID_PPV_ARGS(&start.pointer))))
+    if (!current.empty() && SUCCEEDED(SHCreateItemFromParsingName(
+                                current.wstring().c_str(), nullptr, IID_PPV_ARGS(&start.pointer))))
         dialog.pointer->SetFolder(start.pointer);
     if (FAILED(dialog.pointer->Show(owner))) return std::nullopt;  // cancelled, or no dialog
     ComPointer<IShellItem> result;
