@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "dialog_dispatch.h"
 #include "dpi.h"
 #include "exception_display.h"
 #include "game_places.h"
@@ -43,8 +44,7 @@ std::vector<FoundGame> FindGamesOnThisComputer(const std::atomic<bool>& cancel) 
     return FindInstalledGames(limits);
 }
 
-GameFolderQuestionDialog::GameFolderQuestionDialog(HINSTANCE instance,
-                                                   FindGamesFunction findGames,
+GameFolderQuestionDialog::GameFolderQuestionDialog(HINSTANCE instance, FindGamesFunction findGames,
                                                    ChooseFolderFunction chooseFolder)
     : m_instance(instance),
       m_findGames(std::move(findGames)),
@@ -80,10 +80,10 @@ std::optional<fs::path> GameFolderQuestionDialog::Ask(HWND owner,
 void GameFolderQuestionDialog::BuildControls(int dpi) {
     const GameFolderQuestionTable& table = GameFolderQuestion();
     const ControlFont& font = table.dialog.font;
-    m_font = CreateFontW(-ScaleForDpi(font.pixelHeight, dpi), 0, 0, 0,
-                         font.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                         OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY,
-                         VARIABLE_PITCH | FF_SWISS, Widen(font.family).c_str());
+    m_font =
+        CreateFontW(-ScaleForDpi(font.pixelHeight, dpi), 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL,
+                    FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                    CLEARTYPE_QUALITY, VARIABLE_PITCH | FF_SWISS, Widen(font.family).c_str());
     SendMessageW(m_window, WM_SETFONT, reinterpret_cast<WPARAM>(m_font), FALSE);
     SetWindowTextW(m_window, Widen(table.dialog.caption).c_str());
 
@@ -110,9 +110,8 @@ void GameFolderQuestionDialog::BuildControls(int dpi) {
         if (!m_list && control.rect.top > table.listRect.top) makeList();
         const std::wstring text = Widen(control.text);
         if (control.kind == ControlKind::Label) {
-            make(WC_STATICW, text,
-                 SS_NOPREFIX | (control.wordWrap ? SS_LEFT : SS_LEFTNOWORDWRAP), 0, control.rect,
-                 ControlId(control), control.name);
+            make(WC_STATICW, text, SS_NOPREFIX | (control.wordWrap ? SS_LEFT : SS_LEFTNOWORDWRAP),
+                 0, control.rect, ControlId(control), control.name);
         } else if (control.kind == ControlKind::PushButton) {
             make(WC_BUTTONW, text,
                  WS_TABSTOP | WS_GROUP | (control.isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON), 0,
@@ -177,8 +176,7 @@ void GameFolderQuestionDialog::ShowChoices(const std::vector<FoundGame>& found) 
     m_choices = GameFolderChoiceLines(found, m_current);
     SendMessageW(m_list, LB_RESETCONTENT, 0, 0);
     for (const GameFolderChoice& line : m_choices.lines)
-        SendMessageW(m_list, LB_ADDSTRING, 0,
-                     reinterpret_cast<LPARAM>(Widen(line.text).c_str()));
+        SendMessageW(m_list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Widen(line.text).c_str()));
     SendMessageW(m_list, LB_SETCURSEL, static_cast<WPARAM>(m_choices.selected), 0);
     EnableWindow(GetDlgItem(m_window, IDOK), m_choices.selected >= 0);
 }
@@ -260,22 +258,10 @@ INT_PTR GameFolderQuestionDialog::HandleMessage(UINT message, WPARAM wParam, LPA
     }
 }
 
-INT_PTR CALLBACK GameFolderQuestionDialog::DialogProcedure(HWND window, UINT message,
-                                                           WPARAM wParam, LPARAM lParam) {
-    if (message == WM_INITDIALOG) {
-        SetWindowLongPtrW(window, DWLP_USER, lParam);
-        reinterpret_cast<GameFolderQuestionDialog*>(lParam)->m_window = window;
-    }
-    auto* self = reinterpret_cast<GameFolderQuestionDialog*>(GetWindowLongPtrW(window, DWLP_USER));
-    if (!self) return FALSE;
-    if (message == WM_NCDESTROY) {
-        self->m_window = nullptr;
-        return FALSE;
-    }
-    INT_PTR result = FALSE;
-    if (!RunGuarded(window, [&] { result = self->HandleMessage(message, wParam, lParam); }))
-        return TRUE;
-    return result;
+INT_PTR CALLBACK GameFolderQuestionDialog::DialogProcedure(HWND window, UINT message, WPARAM wParam,
+                                                           LPARAM lParam) {
+    return DispatchToDialog(window, message, wParam, lParam, &GameFolderQuestionDialog::m_window,
+                            &GameFolderQuestionDialog::HandleMessage);
 }
 
 }  // namespace corvantis

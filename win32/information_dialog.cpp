@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "dialog_dispatch.h"
 #include "dpi.h"
 #include "exception_display.h"
 #include "program_icon.h"
@@ -64,8 +65,7 @@ int InformationDialog::ShowModal(HWND owner) {
         WORD title;
     };
     Template dialog{};
-    dialog.header.style =
-        m_table.frame == DialogFrame::FixedDialog ? kFixedStyle : kResizableStyle;
+    dialog.header.style = m_table.frame == DialogFrame::FixedDialog ? kFixedStyle : kResizableStyle;
     m_owner = owner;
     const INT_PTR result = DialogBoxIndirectParamW(m_instance, &dialog.header, owner,
                                                    &InformationDialog::DialogProcedure,
@@ -113,18 +113,18 @@ void InformationDialog::BuildControls(int dpi) {
                 break;
             case ControlKind::PushButton:
                 className = WC_BUTTONW;
-                style |= WS_TABSTOP | WS_GROUP |
-                         (control.isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
+                style |=
+                    WS_TABSTOP | WS_GROUP | (control.isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
                 // The button that gives OK's result answers Enter as the dialog's OK.
                 if (control.modalResult == kOkResult) id = IDOK;
                 break;
             default:  // the dialogs hold panels, labels and buttons only
                 continue;
         }
-        const HWND window = CreateWindowExW(
-            0, className, text.c_str(), style, place.left, place.top, place.right - place.left,
-            place.bottom - place.top, m_window,
-            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), m_instance, nullptr);
+        const HWND window =
+            CreateWindowExW(0, className, text.c_str(), style, place.left, place.top,
+                            place.right - place.left, place.bottom - place.top, m_window,
+                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), m_instance, nullptr);
         if (!window) continue;
         windows[i] = window;
         SetPropW(window, kObjectNameProperty, const_cast<char*>(control.name));
@@ -158,8 +158,7 @@ void InformationDialog::BuildControls(int dpi) {
 void InformationDialog::Place(int dpi) {
     const DWORD style = static_cast<DWORD>(GetWindowLongPtrW(m_window, GWL_STYLE));
     const DWORD extendedStyle = static_cast<DWORD>(GetWindowLongPtrW(m_window, GWL_EXSTYLE));
-    RECT frame{0, 0, ScaleForDpi(m_table.clientWidth, dpi),
-               ScaleForDpi(m_table.clientHeight, dpi)};
+    RECT frame{0, 0, ScaleForDpi(m_table.clientWidth, dpi), ScaleForDpi(m_table.clientHeight, dpi)};
     AdjustWindowRectEx(&frame, style, FALSE, extendedStyle);
     int width = frame.right - frame.left;
     int height = frame.bottom - frame.top;
@@ -212,10 +211,10 @@ INT_PTR InformationDialog::HandleMessage(UINT message, WPARAM wParam, LPARAM) {
             if (!control) return TRUE;
             for (std::size_t i = 0; i < m_table.controls.size(); ++i) {
                 const DialogControl& entry = m_table.controls[i];
-                const int entryId = entry.kind == ControlKind::PushButton &&
-                                            entry.modalResult == kOkResult
-                                        ? IDOK
-                                        : kFirstControlId + static_cast<int>(i);
+                const int entryId =
+                    entry.kind == ControlKind::PushButton && entry.modalResult == kOkResult
+                        ? IDOK
+                        : kFirstControlId + static_cast<int>(i);
                 if (entryId == id && entry.kind == ControlKind::PushButton) {
                     Finish(entry.modalResult);
                     break;
@@ -233,21 +232,8 @@ INT_PTR InformationDialog::HandleMessage(UINT message, WPARAM wParam, LPARAM) {
 
 INT_PTR CALLBACK InformationDialog::DialogProcedure(HWND window, UINT message, WPARAM wParam,
                                                     LPARAM lParam) {
-    if (message == WM_INITDIALOG) {
-        auto* self = reinterpret_cast<InformationDialog*>(lParam);
-        SetWindowLongPtrW(window, DWLP_USER, lParam);
-        self->m_window = window;
-    }
-    auto* self = reinterpret_cast<InformationDialog*>(GetWindowLongPtrW(window, DWLP_USER));
-    if (!self) return FALSE;
-    if (message == WM_NCDESTROY) {
-        self->m_window = nullptr;
-        return FALSE;
-    }
-    INT_PTR result = FALSE;
-    if (!RunGuarded(window, [&] { result = self->HandleMessage(message, wParam, lParam); }))
-        return TRUE;
-    return result;
+    return DispatchToDialog(window, message, wParam, lParam, &InformationDialog::m_window,
+                            &InformationDialog::HandleMessage);
 }
 
 }  // namespace corvantis
