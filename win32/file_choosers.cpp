@@ -26,19 +26,30 @@ struct ComPointer {
     }
 };
 
-using GetOpenFileNameFunction = BOOL(WINAPI*)(LPOPENFILENAMEW);
+// A function of a system library loaded the first time it is needed rather than at every start:
+// comdlg32 brings the printing libraries with it, shell32 a good part of the shell. Only from the
+// system folder; null when the library or the function is missing.
+template <typename Function>
+Function SystemFunction(const wchar_t* library, const char* name) {
+    const HMODULE module = LoadLibraryExW(library, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+    if (!module) return nullptr;
+    // Through the plain function type, which GCC accepts as a cast between any two.
+    return reinterpret_cast<Function>(
+        reinterpret_cast<void (*)()>(GetProcAddress(module, name)));
+}
 
-// comdlg32 is loaded the first time the player opens an operative rather than at every start:
-// loading it also loads the printing libraries it depends on. Only from the system folder.
+using GetOpenFileNameFunction = BOOL(WINAPI*)(LPOPENFILENAMEW);
+using CreateItemFunction = HRESULT(WINAPI*)(PCWSTR, IBindCtx*, REFIID, void**);
+
 GetOpenFileNameFunction OpenFileDialog() {
-    static const GetOpenFileNameFunction function = [] {
-        const HMODULE library =
-            LoadLibraryExW(L"comdlg32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
-        if (!library) return GetOpenFileNameFunction{};
-        // Through the plain function type, which GCC accepts as a cast between any two.
-        return reinterpret_cast<GetOpenFileNameFunction>(
-            reinterpret_cast<void (*)()>(GetProcAddress(library, "GetOpenFileNameW")));
-    }();
+    static const auto function =
+        SystemFunction<GetOpenFileNameFunction>(L"comdlg32.dll", "GetOpenFileNameW");
+    return function;
+}
+
+CreateItemFunction CreateShellItem() {
+    static const auto function =
+        SystemFunction<CreateItemFunction>(L"shell32.dll", "SHCreateItemFromParsingName");
     return function;
 }
 
@@ -83,8 +94,9 @@ std::optional<std::filesystem::path> ChooseGameFolder(HWND owner,
                                FOS_NOCHANGEDIR);
     dialog.pointer->SetTitle(Widen(kGameFolderChooserCaption).c_str());
     ComPointer<IShellItem> start;
-    if (!current.empty() && SUCCEEDED(SHCreateItemFromParsingName(
-                                current.wstring().c_str(), nullptr, IID_PPV_ARGS(&start.pointer))))
+    const CreateItemFunction createItem = CreateShellItem();
+    if (!current.empty() && createItem &&
+        SUCCEEDED(createItem(current.wstring().c_str(), nullptr, IID_PPV_ARGS(&start.pointer))))
         dialog.pointer->SetFolder(start.pointer);
     if (FAILED(dialog.pointer->Show(owner))) return std::nullopt;  // cancelled, or no dialog
     ComPointer<IShellItem> result;

@@ -34,7 +34,10 @@ namespace {
 
 constexpr wchar_t kClassName[] = L"CorvantisCharacterSheet";
 
-constexpr DWORD kStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+// Neither clipping the children nor redrawing everything on resize: the controls keep their places
+// when the window is resized, and under Wine clipping forty-odd children makes showing the
+// window several times slower.
+constexpr DWORD kStyle = WS_OVERLAPPEDWINDOW;
 // The system's dialog manager walks into the controls' own children (Tab, Shift+Tab).
 constexpr DWORD kExtendedStyle = WS_EX_CONTROLPARENT;
 
@@ -46,7 +49,6 @@ void RegisterWindowClass(HINSTANCE instance, WNDPROC procedure) {
     WNDCLASSEXW windowClass{};
     if (GetClassInfoExW(instance, kClassName, &windowClass)) return;
     windowClass.cbSize = sizeof(windowClass);
-    windowClass.style = CS_HREDRAW | CS_VREDRAW;
     windowClass.lpfnWndProc = procedure;
     windowClass.hInstance = instance;
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);

@@ -1,6 +1,6 @@
 #include "program.h"
 
-#include <shellapi.h>
+#include <stdlib.h>
 
 #include <filesystem>
 #include <optional>
@@ -49,11 +49,10 @@ void WriteText(HANDLE handle, const std::string& text) {
 
 std::vector<std::string> ProgramArguments() {
     std::vector<std::string> arguments;
-    int count = 0;
-    LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count);
-    if (!wide) return arguments;
-    for (int i = 0; i < count; ++i) arguments.push_back(Narrow(wide[i]));
-    LocalFree(wide);
+    // The C runtime has split the command line already (the program starts at wWinMain, so in
+    // UTF-16); asking shell32 to split it again would load the shell at every start.
+    if (!__wargv) return arguments;
+    for (int i = 0; i < __argc; ++i) arguments.push_back(Narrow(__wargv[i]));
     return arguments;
 }
 

@@ -121,17 +121,6 @@ LRESULT CALLBACK TabLeavesMemo(HWND window, UINT message, WPARAM wParam, LPARAM 
     return DefSubclassProc(window, message, wParam, lParam);
 }
 
-SIZE TextSize(HWND window, HFONT font, const std::wstring& text) {
-    SIZE size{};
-    const HDC context = GetDC(window);
-    if (!context) return size;
-    const HGDIOBJ old = SelectObject(context, font);
-    GetTextExtentPoint32W(context, text.c_str(), static_cast<int>(text.size()), &size);
-    SelectObject(context, old);
-    ReleaseDC(window, context);
-    return size;
-}
-
 std::wstring TextOf(HWND window) {
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
     text.resize(static_cast<std::size_t>(
@@ -140,6 +129,31 @@ std::wstring TextOf(HWND window) {
 }
 
 }  // namespace
+
+// A device context of the main window held for a whole layout pass: asking the system for one
+// per label costs more than the measuring.
+class MeasuringContext {
+public:
+    explicit MeasuringContext(HWND window) : m_window(window), m_context(GetDC(window)) {}
+    ~MeasuringContext() {
+        if (m_context) ReleaseDC(m_window, m_context);
+    }
+    MeasuringContext(const MeasuringContext&) = delete;
+    MeasuringContext& operator=(const MeasuringContext&) = delete;
+
+    SIZE TextSize(HFONT font, const std::wstring& text) const {
+        SIZE size{};
+        if (!m_context) return size;
+        const HGDIOBJ old = SelectObject(m_context, font);
+        GetTextExtentPoint32W(m_context, text.c_str(), static_cast<int>(text.size()), &size);
+        SelectObject(m_context, old);
+        return size;
+    }
+
+private:
+    HWND m_window;
+    HDC m_context;
+};
 
 SheetControlWindows::~SheetControlWindows() {
     for (const Font& font : m_fonts) DeleteObject(font.handle);
@@ -207,6 +221,9 @@ std::vector<std::size_t> SheetControlWindows::ChildOrder() {
 
 void SheetControlWindows::Create(HWND parent, HINSTANCE instance, int dpi) {
     m_parent = parent;
+    m_dpi = dpi;
+    for (const Font& font : MakeFonts(dpi)) DeleteObject(font.handle);
+    const MeasuringContext measuring(parent);
     const std::vector<SheetControl>& table = SheetControls();
     m_windows.assign(table.size(), nullptr);
     for (const std::size_t index : ChildOrder()) {
@@ -218,9 +235,13 @@ void SheetControlWindows::Create(HWND parent, HINSTANCE instance, int dpi) {
         // first: the dialog manager's arrows then move within the pair only.
         if (!(control.kind == ControlKind::RadioButton && control.objectName != kMaleButton))
             style |= WS_GROUP;
+        // Made in its place and size at once: moving forty controls afterwards doubles the time
+        // the sheet takes to appear.
+        const std::wstring text = Widen(control.text);
+        const RECT bounds = Bounds(index, text, measuring);
         const HWND window = CreateWindowExW(
-            kind.extendedStyle, kind.className, Widen(control.text).c_str(), style, 0, 0,
-            control.rect.width, control.rect.height, parent,
+            kind.extendedStyle, kind.className, text.c_str(), style, bounds.left, bounds.top,
+            bounds.right - bounds.left, bounds.bottom - bounds.top, parent,
             reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstControlId + static_cast<int>(index))),
             instance, nullptr);
         if (!window) ThrowLastError();
@@ -228,10 +249,13 @@ void SheetControlWindows::Create(HWND parent, HINSTANCE instance, int dpi) {
         SetPropW(window, kObjectNameProperty,
                  const_cast<char*>(control.objectName.c_str()));  // NOLINT: a property is a handle
         m_windows[index] = window;
+        SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(control)), FALSE);
+        // A drop-down list is fitted while still empty: resizing one that holds its items
+        // measures them all again.
+        if (control.kind == ControlKind::ComboBox) FitComboBox(window, bounds);
         FillControl(window, control);
         if (control.kind == ControlKind::Memo) SetWindowSubclass(window, &TabLeavesMemo, 0, 0);
     }
-    LayOut(dpi);
 }
 
 HFONT SheetControlWindows::FontFor(const SheetControl& control) const {
@@ -243,10 +267,10 @@ HFONT SheetControlWindows::FontFor(const SheetControl& control) const {
     return nullptr;
 }
 
-void SheetControlWindows::LayOut(int dpi) {
-    m_dpi = dpi;
+std::vector<SheetControlWindows::Font> SheetControlWindows::MakeFonts(int dpi) {
     std::vector<Font> old = std::move(m_fonts);
     m_fonts.clear();
+    m_fittedFields.clear();
     auto addFont = [&](const ControlFont& font) {
         for (const Font& made : m_fonts)
             if (made.font.family == font.family && made.font.pixelHeight == font.pixelHeight &&
@@ -264,57 +288,81 @@ void SheetControlWindows::LayOut(int dpi) {
 
     // The layout grows with the window font's text height at this setting.
     const HFONT windowFont = m_fonts.empty() ? nullptr : m_fonts.front().handle;
-    m_scale = SheetLayoutScale(dpi, windowFont ? TextSize(m_parent, windowFont, L"0").cy : 0);
+    const MeasuringContext measuring(m_parent);
+    m_scale = SheetLayoutScale(dpi, windowFont ? measuring.TextSize(windowFont, L"0").cy : 0);
+    return old;
+}
 
+void SheetControlWindows::LayOut(int dpi) {
+    m_dpi = dpi;
+    const std::vector<Font> old = MakeFonts(dpi);
+    const MeasuringContext measuring(m_parent);
     const std::vector<SheetControl>& table = SheetControls();
     for (std::size_t i = 0; i < table.size(); ++i) {
         if (!m_windows[i]) continue;
         SendMessageW(m_windows[i], WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(table[i])), FALSE);
-        PlaceControl(i);
+        PlaceControl(i, measuring);
     }
     for (const Font& font : old) DeleteObject(font.handle);
     InvalidateRect(m_parent, nullptr, TRUE);
 }
 
-void SheetControlWindows::PlaceControl(std::size_t index) {
+RECT SheetControlWindows::Bounds(std::size_t index, const std::wstring& text,
+                                 const MeasuringContext& measuring) const {
     const SheetControl& control = SheetControls()[index];
-    const HWND window = m_windows[index];
     const ControlRect rect = ScaleRect(control.rect, m_scale);
-    constexpr UINT kFlags = SWP_NOZORDER | SWP_NOACTIVATE;
-    switch (control.kind) {
-        case ControlKind::Label: {
-            // Sized to its text, growing to the right; a centred one never narrower than laid out.
-            const std::wstring text = TextOf(window);
-            int width = text.empty() ? rect.width : TextSize(window, FontFor(control), text).cx;
-            if (control.alignment == TextAlignment::Centre) width = std::max(width, rect.width);
-            SetWindowPos(window, nullptr, rect.left, rect.top, width, rect.height, kFlags);
-            break;
-        }
-        case ControlKind::ComboBox: {
-            // The height given is the dropped-down list's; the closed box takes the height of its
-            // text field, which is set so the box stands as tall as laid out.
-            const int itemHeight =
-                static_cast<int>(SendMessageW(window, CB_GETITEMHEIGHT, 0, 0));
-            SetWindowPos(window, nullptr, rect.left, rect.top, rect.width,
-                         rect.height + kListVisibleItems * itemHeight + 2, kFlags);
-            // The system adds its own frame and padding around the field: measure and correct
-            // (the height asked for, not the one read back, which may count the padding).
-            auto fieldHeight =
-                static_cast<int>(SendMessageW(window, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0));
-            for (int attempt = 0; attempt < 4; ++attempt) {
-                RECT closed{};
-                GetWindowRect(window, &closed);
-                const int difference = rect.height - (closed.bottom - closed.top);
-                if (difference == 0) break;
-                fieldHeight += difference;
-                SendMessageW(window, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), fieldHeight);
-            }
-            break;
-        }
-        default:
-            SetWindowPos(window, nullptr, rect.left, rect.top, rect.width, rect.height, kFlags);
-            break;
+    int width = rect.width;
+    if (control.kind == ControlKind::Label) {
+        // Sized to its text, growing to the right; a centred one never narrower than laid out.
+        if (!text.empty()) width = measuring.TextSize(FontFor(control), text).cx;
+        if (control.alignment == TextAlignment::Centre) width = std::max(width, rect.width);
     }
+    return {rect.left, rect.top, rect.left + width, rect.top + rect.height};
+}
+
+void SheetControlWindows::FitComboBox(HWND window, const RECT& bounds) {
+    // The height given is the dropped-down list's; the closed box takes the height of its text
+    // field, which is set so the box stands as tall as laid out.
+    const int height = bounds.bottom - bounds.top;
+    const auto font = reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0));
+    // The sheet's boxes share a font and a height: the field height found for the first serves
+    // the others, each change of it costing the system a resize of the box and its list.
+    FittedField* fitted = nullptr;
+    for (FittedField& field : m_fittedFields)
+        if (field.font == font && field.height == height) fitted = &field;
+    if (fitted)
+        SendMessageW(window, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), fitted->fieldHeight);
+    const int itemHeight = static_cast<int>(SendMessageW(window, CB_GETITEMHEIGHT, 0, 0));
+    SetWindowPos(window, nullptr, bounds.left, bounds.top, bounds.right - bounds.left,
+                 height + kListVisibleItems * itemHeight + 2, SWP_NOZORDER | SWP_NOACTIVATE);
+    // The system adds its own frame and padding around the field: measure and correct (the
+    // height asked for, not the one read back, which may count the padding).
+    auto fieldHeight =
+        static_cast<int>(SendMessageW(window, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0));
+    if (fitted) fieldHeight = fitted->fieldHeight;
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        RECT closed{};
+        GetWindowRect(window, &closed);
+        const int difference = height - (closed.bottom - closed.top);
+        if (difference == 0) break;
+        fieldHeight += difference;
+        SendMessageW(window, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), fieldHeight);
+    }
+    if (fitted)
+        fitted->fieldHeight = fieldHeight;
+    else
+        m_fittedFields.push_back({font, height, fieldHeight});
+}
+
+void SheetControlWindows::PlaceControl(std::size_t index, const MeasuringContext& measuring) {
+    const HWND window = m_windows[index];
+    const RECT bounds = Bounds(index, TextOf(window), measuring);
+    if (SheetControls()[index].kind == ControlKind::ComboBox) {
+        FitComboBox(window, bounds);
+        return;
+    }
+    SetWindowPos(window, nullptr, bounds.left, bounds.top, bounds.right - bounds.left,
+                 bounds.bottom - bounds.top, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 HWND SheetControlWindows::Control(std::string_view objectName) const {
@@ -332,8 +380,10 @@ const SheetControl* SheetControlWindows::TableEntry(HWND window) const {
 void SheetControlWindows::SetLabelText(std::string_view objectName, const std::wstring& text) {
     const std::size_t index = TableIndex(objectName);
     if (index >= m_windows.size() || !m_windows[index]) return;
+    // The bars' value labels are set at every start to what they already show.
+    if (TextOf(m_windows[index]) == text) return;
     SetWindowTextW(m_windows[index], text.c_str());
-    PlaceControl(index);
+    PlaceControl(index, MeasuringContext(m_parent));
 }
 
 }  // namespace corvantis

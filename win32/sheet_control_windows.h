@@ -11,6 +11,8 @@
 
 namespace corvantis {
 
+class MeasuringContext;
+
 // The character sheet's controls as child windows of the main window, made from the sheet's
 // control table: each keeps its object name (a window property, and a control identifier derived
 // from its place in the table), its kind's standard Windows control, its caption, limits and list
@@ -23,8 +25,8 @@ public:
     SheetControlWindows(const SheetControlWindows&) = delete;
     SheetControlWindows& operator=(const SheetControlWindows&) = delete;
 
-    // Makes every control on `parent`, then lays them out at `dpi`. Throws std::system_error
-    // when the system refuses a control.
+    // Makes every control on `parent`, laid out at `dpi`. Throws std::system_error when the
+    // system refuses a control.
     void Create(HWND parent, HINSTANCE instance, int dpi);
 
     // Fonts, places and sizes at `dpi` by the sheet's layout rule.
@@ -50,16 +52,30 @@ public:
     static std::vector<std::size_t> ChildOrder();
 
 private:
-    HFONT FontFor(const SheetControl& control) const;
-    void PlaceControl(std::size_t index);
-
-    HWND m_parent = nullptr;
-    std::vector<HWND> m_windows;  // by table index
     struct Font {
         ControlFont font;
         HFONT handle = nullptr;
     };
+
+    // Makes the fonts and the scale for `dpi`; returns the fonts they replace, still alive.
+    std::vector<Font> MakeFonts(int dpi);
+    HFONT FontFor(const SheetControl& control) const;
+    // Where a control goes at the current scale; a label as wide as `text`.
+    RECT Bounds(std::size_t index, const std::wstring& text,
+                const MeasuringContext& measuring) const;
+    void FitComboBox(HWND window, const RECT& bounds);
+    void PlaceControl(std::size_t index, const MeasuringContext& measuring);
+
+    HWND m_parent = nullptr;
+    std::vector<HWND> m_windows;  // by table index
     std::vector<Font> m_fonts;
+    // The text field height that gave a drop-down box of that font its laid-out height.
+    struct FittedField {
+        HFONT font;
+        int height;
+        int fieldHeight;
+    };
+    std::vector<FittedField> m_fittedFields;
     LayoutScale m_scale;
     int m_dpi = 96;
 };
