@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # The Windows program's start-up under Wine against its floor, a plain Windows API window with
 # the sheet's controls (bench/win32): time to first paint and peak memory, in alternating rounds.
-#   scripts/bench-windows-startup.sh [rounds]   (default 15; builds in build-windows first)
+#   scripts/bench-windows-startup.sh [rounds]   (default 25; builds in build-windows first)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=build-windows
-rounds=${1:-15}
+rounds=${1:-25}
 
 ./scripts/install-packages.sh cmake ninja-build mingw-w64 wine wine64 googletest nsis zip xvfb
 if [ ! -f "$build_dir/build.ninja" ]; then cmake --preset windows; fi

@@ -57,7 +57,7 @@ void BuildControls(HWND window, HINSTANCE instance) {
                 }
                 ++comboIndex;
             }
-            if (kind.style & SS_BITMAP) {
+            if (kind.style == SS_BITMAP) {
                 // The first portrait, decoded as the program decodes it.
                 static corvantis::GdiBitmap portrait = corvantis::LoadPortraitBitmap(instance, 0);
                 SendMessageW(control, STM_SETIMAGE, IMAGE_BITMAP,
