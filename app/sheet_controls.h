@@ -120,6 +120,8 @@ std::string SkillPointsAnnouncement(std::string_view remaining, bool stoppedAtLi
 
 // The name of the group the sex pair forms, for screen readers.
 inline constexpr std::string_view kSexGroupName = "Sex";
+// Its object name; the group draws nothing.
+inline constexpr std::string_view kSexGroupObjectName = "sexGroup";
 
 // The sheet's text fields in the order Create Character reads them; the first one holding a
 // character the files cannot store is the one the player is told about.

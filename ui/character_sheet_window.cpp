@@ -207,7 +207,7 @@ void CharacterSheetWindow::GroupSexPair(QWidget* sheet) {
         void paintEvent(QPaintEvent*) override {}
     };
     auto* group = new NamedGroup(sheet);
-    group->setObjectName("sexGroup");
+    group->setObjectName(FromLayer(std::string(kSexGroupObjectName)));
     group->setFlat(true);
     group->setAccessibleName(FromLayer(std::string(kSexGroupName)));
     const QRect area = m_male->geometry().united(m_female->geometry());

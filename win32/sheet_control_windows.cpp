@@ -121,6 +121,26 @@ LRESULT CALLBACK TabLeavesMemo(HWND window, UINT message, WPARAM wParam, LPARAM 
     return DefSubclassProc(window, message, wParam, lParam);
 }
 
+// A window that paints nothing of its own: what lies under it shows through.
+LRESULT CALLBACK DrawsNothing(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                              DWORD_PTR) {
+    switch (message) {
+        case WM_PAINT:
+            ValidateRect(window, nullptr);
+            return 0;
+        case WM_ERASEBKGND:
+            return 1;
+        case WM_PRINTCLIENT:
+            return 0;
+        case WM_NCDESTROY:
+            RemoveWindowSubclass(window, &DrawsNothing, 0);
+            break;
+        default:
+            break;
+    }
+    return DefSubclassProc(window, message, wParam, lParam);
+}
+
 std::wstring TextOf(HWND window) {
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
     text.resize(static_cast<std::size_t>(
@@ -256,6 +276,40 @@ void SheetControlWindows::Create(HWND parent, HINSTANCE instance, int dpi) {
         FillControl(window, control);
         if (control.kind == ControlKind::Memo) SetWindowSubclass(window, &TabLeavesMemo, 0, 0);
     }
+    GroupSexPair(instance);
+}
+
+void SheetControlWindows::GroupSexPair(HINSTANCE instance) {
+    const HWND male = Control(kMaleButton);
+    if (!male || !Control(kFemaleButton)) return;
+    // Screen readers name radio buttons after the group box around them. This one stands right
+    // before the pair in the child order, starts a group of its own so that the arrows never
+    // reach it, draws nothing (the sheet shows no frame there) and, as any group box, lets
+    // clicks through to the buttons.
+    m_sexGroup = CreateWindowExW(0, WC_BUTTONW, Widen(kSexGroupName).c_str(),
+                                 WS_CHILD | WS_VISIBLE | WS_GROUP | BS_GROUPBOX, 0, 0, 0, 0,
+                                 m_parent, nullptr, instance, nullptr);
+    if (!m_sexGroup) ThrowLastError();
+    SetPropW(m_sexGroup, kObjectNameProperty,
+             const_cast<char*>(kSexGroupObjectName.data()));  // NOLINT: a property is a handle
+    SetWindowSubclass(m_sexGroup, &DrawsNothing, 0, 0);
+    const HWND before = GetWindow(male, GW_HWNDPREV);
+    SetWindowPos(m_sexGroup, before ? before : HWND_TOP, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    PlaceSexGroup();
+}
+
+void SheetControlWindows::PlaceSexGroup() {
+    if (!m_sexGroup) return;
+    RECT male{};
+    RECT female{};
+    GetWindowRect(Control(kMaleButton), &male);
+    GetWindowRect(Control(kFemaleButton), &female);
+    RECT pair{};
+    UnionRect(&pair, &male, &female);
+    MapWindowPoints(nullptr, m_parent, reinterpret_cast<POINT*>(&pair), 2);
+    SetWindowPos(m_sexGroup, nullptr, pair.left, pair.top, pair.right - pair.left,
+                 pair.bottom - pair.top, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 HFONT SheetControlWindows::FontFor(const SheetControl& control) const {
@@ -303,6 +357,7 @@ void SheetControlWindows::LayOut(int dpi) {
         SendMessageW(m_windows[i], WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(table[i])), FALSE);
         PlaceControl(i, measuring);
     }
+    PlaceSexGroup();
     for (const Font& font : old) DeleteObject(font.handle);
     InvalidateRect(m_parent, nullptr, TRUE);
 }

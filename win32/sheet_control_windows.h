@@ -65,9 +65,12 @@ private:
                 const MeasuringContext& measuring) const;
     void FitComboBox(HWND window, const RECT& bounds);
     void PlaceControl(std::size_t index, const MeasuringContext& measuring);
+    void GroupSexPair(HINSTANCE instance);
+    void PlaceSexGroup();
 
     HWND m_parent = nullptr;
     std::vector<HWND> m_windows;  // by table index
+    HWND m_sexGroup = nullptr;
     std::vector<Font> m_fonts;
     // The text field height that gave a drop-down box of that font its laid-out height.
     struct FittedField {

@@ -39,6 +39,38 @@ std::optional<std::wstring> AccessibleName(HWND control) {
     return text;
 }
 
+// The control's accessible role; nothing when the system gives no accessible object.
+std::optional<long> AccessibleRole(HWND control) {
+    IAccessible* object = nullptr;
+    if (FAILED(AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT),
+                                          kIAccessible, reinterpret_cast<void**>(&object))) ||
+        !object)
+        return std::nullopt;
+    VARIANT self;
+    VariantInit(&self);
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    VARIANT role;
+    VariantInit(&role);
+    std::optional<long> found;
+    if (SUCCEEDED(object->get_accRole(self, &role)) && role.vt == VT_I4) found = role.lVal;
+    object->Release();
+    return found;
+}
+
+// The radio pair is heard as a group named "Sex" before its buttons.
+TEST(ScreenReaderNames, TheSexPairIsAGroupNamedSex) {
+    MainWindow window(GetModuleHandleW(nullptr));
+    const HWND group = GetWindow(window.Control(kMaleButton), GW_HWNDPREV);
+    const std::optional<std::wstring> name = AccessibleName(group);
+    if (!name) GTEST_SKIP() << "this system gives no accessible objects";
+    EXPECT_EQ(*name, Widen(kSexGroupName));
+    // Wine's accessibility layer gives the standard controls no roles of their own.
+    if (AccessibleRole(window.Control(kMaleButton)) != ROLE_SYSTEM_RADIOBUTTON)
+        GTEST_SKIP() << "this system gives the standard controls no roles";
+    EXPECT_EQ(AccessibleRole(group), std::optional<long>(ROLE_SYSTEM_GROUPING));
+}
+
 // A field with a heading is named by the label right before it, which needs no annotation.
 TEST(ScreenReaderNames, FieldsAreHeardByTheLabelsBeforeThem) {
     MainWindow window(GetModuleHandleW(nullptr));

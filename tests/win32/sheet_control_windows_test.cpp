@@ -255,6 +255,66 @@ TEST(SheetControlWindows, ArrowsMoveWithinTheRadioPairAndSelect) {
     }
 }
 
+RECT ScreenRectOf(HWND window) {
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    return rect;
+}
+
+// Screen readers name the pair after the group box around it; the box must not show nor stand in
+// the way of the mouse.
+TEST(SheetControlWindows, TheSexPairStandsInAGroupNamedSexThatDrawsNothing) {
+    MainWindow window(ThisProgram());
+    const HWND male = window.Control(kMaleButton);
+    const HWND female = window.Control(kFemaleButton);
+    const HWND group = GetWindow(male, GW_HWNDPREV);
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(SheetControlWindows::ObjectName(group), kSexGroupObjectName);
+    EXPECT_EQ(ClassOf(group), L"Button");
+    EXPECT_EQ(GetWindowLongPtrW(group, GWL_STYLE) & BS_TYPEMASK, BS_GROUPBOX);
+    EXPECT_EQ(test::WindowText(group), Widen(kSexGroupName));
+    EXPECT_EQ(GetWindow(male, GW_HWNDNEXT), female);
+    for (const int dpi : {144, 96}) {
+        SCOPED_TRACE(dpi);
+        window.LayOut(dpi);
+        RECT pair{};
+        const RECT maleRect = ScreenRectOf(male);
+        const RECT femaleRect = ScreenRectOf(female);
+        UnionRect(&pair, &maleRect, &femaleRect);
+        const RECT groupRect = ScreenRectOf(group);
+        EXPECT_TRUE(EqualRect(&groupRect, &pair));
+    }
+
+    window.Show(SW_SHOWNORMAL);
+    UpdateWindow(window.Handle());
+    // Between the two buttons only the window's background shows: no frame, no caption.
+    RECT gap{ScreenRectOf(male).right, ScreenRectOf(male).top, ScreenRectOf(female).left,
+             ScreenRectOf(male).bottom};
+    MapWindowPoints(nullptr, window.Handle(), reinterpret_cast<POINT*>(&gap), 2);
+    const HDC context = GetDC(window.Handle());
+    const COLORREF background = GetSysColor(COLOR_BTNFACE);
+    int otherPixels = 0;
+    for (int y = gap.top; y < gap.bottom; ++y)
+        for (int x = gap.left; x < gap.right; ++x)
+            if (GetPixel(context, x, y) != background) ++otherPixels;
+    ReleaseDC(window.Handle(), context);
+    EXPECT_EQ(otherPixels, 0);
+
+    // A click on Female, through the group, selects it.
+    const RECT target = ScreenRectOf(female);
+    SetForegroundWindow(window.Handle());
+    SetCursorPos((target.left + target.right) / 2, (target.top + target.bottom) / 2);
+    INPUT clicks[2] = {};
+    clicks[0].type = clicks[1].type = INPUT_MOUSE;
+    clicks[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    clicks[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    SendInput(2, clicks, sizeof(INPUT));
+    EXPECT_TRUE(test::WaitUntil([&] {
+        test::PumpMessages(window.Handle());
+        return SendMessageW(female, BM_GETCHECK, 0, 0) == BST_CHECKED;
+    }));
+}
+
 TEST(SheetControlWindows, EachFieldComesRightAfterTheLabelThatNamesIt) {
     MainWindow window(ThisProgram());
     for (const SheetControl& control : SheetControls()) {
