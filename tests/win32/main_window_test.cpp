@@ -8,7 +8,10 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <initializer_list>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -793,6 +796,58 @@ TEST(MainWindow, CtrlOOpensAnOperative) {
     SetKeyboardState(keys);
     EXPECT_EQ(chooserCalls, 1);
     EXPECT_EQ(Text(field), L"") << "the key typed nothing";
+}
+
+// Keys as the keyboard gives them (through the system's input queue, not posted to a window).
+void TypeKeys(std::initializer_list<std::pair<WORD, bool>> keys) {
+    std::vector<INPUT> inputs;
+    for (const auto& [key, down] : keys) {
+        INPUT input{};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = key;
+        input.ki.dwFlags = down ? 0 : KEYEVENTF_KEYUP;
+        inputs.push_back(input);
+    }
+    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+// The menu bar answers the keyboard as in any Windows program: Alt with a menu's letter opens
+// it, F10 selects the bar and a letter then opens a menu; the item's letter picks it.
+TEST(MainWindow, AltLettersAndF10ReachTheMenus) {
+    const struct {
+        const char* keys;
+        std::initializer_list<std::pair<WORD, bool>> sequence;
+    } ways[] = {
+        {"Alt+H, A", {{VK_MENU, true}, {'H', true}, {'H', false}, {VK_MENU, false},
+                      {'A', true}, {'A', false}}},
+        {"F10, H, A", {{VK_F10, true}, {VK_F10, false}, {'H', true}, {'H', false},
+                       {'A', true}, {'A', false}}},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.keys);
+        MainWindow window(ThisProgram());
+        window.Show(SW_SHOWNORMAL);
+        SetForegroundWindow(window.Handle());
+        SetFocus(window.Control("fname"));
+        std::atomic<bool> answered{false};
+        test::ModalAnswer about(L"About", [&](HWND box) {
+            answered = true;
+            PostMessageW(box, WM_SYSCOMMAND, SC_CLOSE, 0);
+            PostMessageW(window.Handle(), WM_CLOSE, 0, 0);
+        });
+        // Should the keys not reach the menus, the loop is ended all the same (whatever window
+        // the keys opened instead).
+        const DWORD thread = GetCurrentThreadId();
+        std::thread watchdog([&] {
+            if (!test::WaitUntil([&] { return answered.load(); }, std::chrono::seconds(15)))
+                PostThreadMessageW(thread, WM_QUIT, 0, 0);
+        });
+        TypeKeys(way.sequence);
+        RunMessageLoop(window.Handle(), window.Accelerators());
+        watchdog.join();
+        EXPECT_TRUE(about.Cancel());
+        EXPECT_EQ(Text(window.Control("fname")), L"") << "the keys typed nothing";
+    }
 }
 
 }  // namespace
