@@ -20,42 +20,54 @@ namespace {
 constexpr IID kIAccessible = {
     0x618736e0, 0x3c3d, 0x11cf, {0x81, 0x0c, 0x00, 0xaa, 0x00, 0x38, 0x9b, 0x71}};
 
-// The control's accessible name; nothing when the system gives no accessible object.
-std::optional<std::wstring> AccessibleName(HWND control) {
-    IAccessible* object = nullptr;
-    if (FAILED(AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT),
-                                          kIAccessible, reinterpret_cast<void**>(&object))) ||
-        !object)
-        return std::nullopt;
+// The control's accessible object, as a screen reader gets it; released with the holder.
+class AccessibleObject {
+public:
+    explicit AccessibleObject(HWND control) {
+        if (FAILED(AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT),
+                                              kIAccessible, reinterpret_cast<void**>(&m_object))))
+            m_object = nullptr;
+    }
+    ~AccessibleObject() {
+        if (m_object) m_object->Release();
+    }
+    AccessibleObject(const AccessibleObject&) = delete;
+    AccessibleObject& operator=(const AccessibleObject&) = delete;
+
+    IAccessible* operator->() const { return m_object; }
+    explicit operator bool() const { return m_object != nullptr; }
+
+private:
+    IAccessible* m_object = nullptr;
+};
+
+VARIANT Self() {
     VARIANT self;
     VariantInit(&self);
     self.vt = VT_I4;
     self.lVal = CHILDID_SELF;
+    return self;
+}
+
+// The control's accessible name; nothing when the system gives no accessible object.
+std::optional<std::wstring> AccessibleName(HWND control) {
+    const AccessibleObject object(control);
+    if (!object) return std::nullopt;
     BSTR name = nullptr;
     std::wstring text;
-    if (SUCCEEDED(object->get_accName(self, &name)) && name) text = name;
+    if (SUCCEEDED(object->get_accName(Self(), &name)) && name) text = name;
     SysFreeString(name);
-    object->Release();
     return text;
 }
 
-// The control's accessible role; nothing when the system gives no accessible object.
+// The control's accessible role; nothing when the system gives no accessible object or role.
 std::optional<long> AccessibleRole(HWND control) {
-    IAccessible* object = nullptr;
-    if (FAILED(AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT),
-                                          kIAccessible, reinterpret_cast<void**>(&object))) ||
-        !object)
-        return std::nullopt;
-    VARIANT self;
-    VariantInit(&self);
-    self.vt = VT_I4;
-    self.lVal = CHILDID_SELF;
+    const AccessibleObject object(control);
+    if (!object) return std::nullopt;
     VARIANT role;
     VariantInit(&role);
-    std::optional<long> found;
-    if (SUCCEEDED(object->get_accRole(self, &role)) && role.vt == VT_I4) found = role.lVal;
-    object->Release();
-    return found;
+    if (FAILED(object->get_accRole(Self(), &role)) || role.vt != VT_I4) return std::nullopt;
+    return role.lVal;
 }
 
 // The radio pair is heard as a group named "Sex" before its buttons.
