@@ -279,18 +279,32 @@ void ClickButton(HWND dialog, int id) {
     PostMessageW(GetDlgItem(dialog, id), BM_CLICK, 0, 0);
 }
 
+// Presses Create Character and answers "Character Created!" with OK; whether it came.
+bool CreateConfirmed(MainWindow& window) {
+    test::ModalAnswer confirmation(kCharacterCreated,
+                                   [](HWND dialog) { ClickButton(dialog, IDOK); });
+    PressCreate(window);
+    return confirmation.Found();
+}
+
+// Presses Create Character over an operative already there, answers the question with Replace
+// and then "Character Created!" with OK; whether both came.
+bool ReplaceConfirmed(MainWindow& window) {
+    test::ModalAnswer question(kMessageCaption,
+                               [](HWND box) { ClickButton(box, kReplaceAnswerId); });
+    test::ModalAnswer confirmation(kCharacterCreated,
+                                   [](HWND dialog) { ClickButton(dialog, IDOK); });
+    PressCreate(window);
+    return question.Found() && confirmation.Found();
+}
+
 TEST(MainWindow, CreateCharacterWritesTheCoresBytesAndAsksBeforeReplacing) {
     test::TemporaryGameFolder game;
     MainWindow window(ThisProgram());
     window.SetGameFolder(game.Path());
     window.Show(SW_SHOWNORMAL);
     SheetValues values = FillSheet(window);
-    {
-        test::ModalAnswer confirmation(kCharacterCreated,
-                                       [](HWND dialog) { ClickButton(dialog, IDOK); });
-        PressCreate(window);
-        EXPECT_TRUE(confirmation.Found());
-    }
+    EXPECT_TRUE(CreateConfirmed(window));
     const CharacterFileBytes first = BuildCharacterFiles(values);
     EXPECT_EQ(WrittenFiles(game.Path(), "Novak"), first);
     EXPECT_EQ(Text(window.Control("fname")), L"Zo\u00EB") << "the sheet stays as it was";
@@ -311,15 +325,7 @@ TEST(MainWindow, CreateCharacterWritesTheCoresBytesAndAsksBeforeReplacing) {
         EXPECT_EQ(replaceText, L"&Replace");
         EXPECT_EQ(WrittenFiles(game.Path(), "Novak"), first);
     }
-    {
-        test::ModalAnswer question(kMessageCaption,
-                                   [](HWND box) { ClickButton(box, kReplaceAnswerId); });
-        test::ModalAnswer confirmation(kCharacterCreated,
-                                       [](HWND dialog) { ClickButton(dialog, IDOK); });
-        PressCreate(window);
-        EXPECT_TRUE(question.Found());
-        EXPECT_TRUE(confirmation.Found());
-    }
+    EXPECT_TRUE(ReplaceConfirmed(window));
     EXPECT_EQ(WrittenFiles(game.Path(), "Novak"), BuildCharacterFiles(values));
 }
 
@@ -382,10 +388,7 @@ TEST(MainWindow, AnOpenedOperativeFillsTheSheetAndIsWrittenBackByteForByte) {
         first.SetGameFolder(game.Path());
         first.Show(SW_SHOWNORMAL);
         FillSheet(first);
-        test::ModalAnswer confirmation(kCharacterCreated,
-                                       [](HWND dialog) { ClickButton(dialog, IDOK); });
-        PressCreate(first);
-        ASSERT_TRUE(confirmation.Found());
+        ASSERT_TRUE(CreateConfirmed(first));
     }
     const CharacterFileBytes written = WrittenFiles(game.Path(), "Novak");
 
@@ -415,13 +418,7 @@ TEST(MainWindow, AnOpenedOperativeFillsTheSheetAndIsWrittenBackByteForByte) {
     EXPECT_EQ(GetScrollPos(window.Control("aggr"), SB_CTL), 100);
     EXPECT_EQ(Text(window.Control(kRemainingPointsLabel)), L"290");
 
-    test::ModalAnswer question(kMessageCaption,
-                               [](HWND box) { ClickButton(box, kReplaceAnswerId); });
-    test::ModalAnswer confirmation(kCharacterCreated,
-                                   [](HWND dialog) { ClickButton(dialog, IDOK); });
-    PressCreate(window);
-    EXPECT_TRUE(question.Found());
-    EXPECT_TRUE(confirmation.Found());
+    EXPECT_TRUE(ReplaceConfirmed(window));
     EXPECT_EQ(WrittenFiles(game.Path(), "Novak"), written);
 }
 
@@ -536,24 +533,11 @@ TEST(MainWindow, ReplaceKeepsTheOldFilesFirst) {
     window.SetGameFolder(game.Path());
     window.Show(SW_SHOWNORMAL);
     SheetValues values = FillSheet(window);
-    {
-        test::ModalAnswer confirmation(kCharacterCreated,
-                                       [](HWND dialog) { ClickButton(dialog, IDOK); });
-        PressCreate(window);
-        ASSERT_TRUE(confirmation.Found());
-    }
+    ASSERT_TRUE(CreateConfirmed(window));
     const CharacterFileBytes old = WrittenFiles(game.Path(), "Novak");
     SetWindowTextW(window.Control("hair"), L"Black");
     values.hair = "Black";
-    {
-        test::ModalAnswer question(kMessageCaption,
-                                   [](HWND box) { ClickButton(box, kReplaceAnswerId); });
-        test::ModalAnswer confirmation(kCharacterCreated,
-                                       [](HWND dialog) { ClickButton(dialog, IDOK); });
-        PressCreate(window);
-        EXPECT_TRUE(question.Found());
-        EXPECT_TRUE(confirmation.Found());
-    }
+    EXPECT_TRUE(ReplaceConfirmed(window));
     EXPECT_EQ(WrittenFiles(game.Path(), "Novak"), BuildCharacterFiles(values));
     const std::filesystem::path replaced = ReplacedOperativesFolder();
     ASSERT_TRUE(std::filesystem::is_directory(replaced)) << replaced.string();
@@ -576,12 +560,7 @@ TEST(MainWindow, AFailedBackupStopsTheReplace) {
     window.SetGameFolder(game.Path());
     window.Show(SW_SHOWNORMAL);
     FillSheet(window);
-    {
-        test::ModalAnswer confirmation(kCharacterCreated,
-                                       [](HWND dialog) { ClickButton(dialog, IDOK); });
-        PressCreate(window);
-        ASSERT_TRUE(confirmation.Found());
-    }
+    ASSERT_TRUE(CreateConfirmed(window));
     const CharacterFileBytes old = WrittenFiles(game.Path(), "Novak");
     // A file where the backups' folder belongs.
     const std::filesystem::path replaced = ReplacedOperativesFolder();
@@ -670,12 +649,7 @@ TEST(MainWindow, TheDiscardQuestionComesOnlyAfterAChange) {
     window.Show(SW_SHOWNORMAL);
     FillSheet(window);
     EXPECT_TRUE(window.SheetChanged());
-    {
-        test::ModalAnswer confirmation(kCharacterCreated,
-                                       [](HWND dialog) { ClickButton(dialog, IDOK); });
-        PressCreate(window);
-        ASSERT_TRUE(confirmation.Found());
-    }
+    ASSERT_TRUE(CreateConfirmed(window));
     EXPECT_FALSE(window.SheetChanged()) << "after Create Character";
 
     int chooserCalls = 0;
