@@ -439,6 +439,9 @@ void SheetControlWindows::SetLabelText(std::string_view objectName, const std::w
     if (TextOf(m_windows[index]) == text) return;
     SetWindowTextW(m_windows[index], text.c_str());
     PlaceControl(index, MeasuringContext(m_parent));
+    // Painted whole once more: the window does not clip its children, so the background it
+    // paints where the label grew or shrank may cover what the label drew of its new text.
+    InvalidateRect(m_windows[index], nullptr, TRUE);
 }
 
 }  // namespace corvantis

@@ -681,6 +681,34 @@ TEST(MainWindow, TheDiscardQuestionComesOnlyAfterAChange) {
 }
 
 // The line beside height and weight shows what the profile will hold, as the player types.
+// Whether the control's pixels on the screen are those it draws of itself when asked to.
+bool ScreenShowsWhatItDraws(HWND control) {
+    RECT area{};
+    GetClientRect(control, &area);
+    const HDC screen = GetDC(control);
+    const HDC shown = CreateCompatibleDC(screen);
+    const HDC drawn = CreateCompatibleDC(screen);
+    const HBITMAP shownPixels = CreateCompatibleBitmap(screen, area.right, area.bottom);
+    const HBITMAP drawnPixels = CreateCompatibleBitmap(screen, area.right, area.bottom);
+    const HGDIOBJ oldShown = SelectObject(shown, shownPixels);
+    const HGDIOBJ oldDrawn = SelectObject(drawn, drawnPixels);
+    BitBlt(shown, 0, 0, area.right, area.bottom, screen, 0, 0, SRCCOPY);
+    SendMessageW(control, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(drawn),
+                 PRF_CLIENT | PRF_ERASEBKGND);
+    bool same = true;
+    for (int y = 0; y < area.bottom && same; ++y)
+        for (int x = 0; x < area.right && same; ++x)
+            same = GetPixel(shown, x, y) == GetPixel(drawn, x, y);
+    SelectObject(shown, oldShown);
+    SelectObject(drawn, oldDrawn);
+    DeleteObject(shownPixels);
+    DeleteObject(drawnPixels);
+    DeleteDC(shown);
+    DeleteDC(drawn);
+    ReleaseDC(control, screen);
+    return same;
+}
+
 TEST(MainWindow, TheMeasuresLineFollowsTheHeightAndWeightAsTyped) {
     MainWindow window(ThisProgram());
     window.Show(SW_SHOWNORMAL);
@@ -705,6 +733,9 @@ TEST(MainWindow, TheMeasuresLineFollowsTheHeightAndWeightAsTyped) {
     }
     EXPECT_EQ(Text(window.Control("height")), L"180");
     EXPECT_EQ(Text(preview), Widen(MeasuresPreview("180", "abc")));
+    // Once painted, the screen shows the whole line, nothing of the texts before it.
+    UpdateWindow(window.Handle());
+    EXPECT_TRUE(ScreenShowsWhatItDraws(preview));
 }
 
 std::vector<std::pair<DWORD, HWND>>& HeardEvents() {
