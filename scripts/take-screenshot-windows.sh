@@ -5,6 +5,7 @@
 # xdotool and ImageMagick's import.
 #   scripts/take-screenshot-windows.sh [build_dir] [output.png]
 set -euo pipefail
+scripts=$(cd "$(dirname "$0")" && pwd)
 build_dir=$(cd "${1:-build-windows}" && pwd)
 out=$(realpath -m "${2:-docs/screenshot-windows.png}")
 
@@ -29,31 +30,10 @@ sleep 0.5  # let the first paint finish before typing
 
 type() { xdotool type --delay 15 "$1"; }
 key() { xdotool key --delay 30 "$@"; }
-type "Marek"; key Tab
-type "Kovac"; key Tab
-type "Canadian"; key Tab
-key Tab                              # Male stays chosen
-type "B2417"; key Tab    # second part of the military ID (Tab selects all of it)
-type "Auburn"; key Tab
-type "Green"; key Tab
-type "Recon"; key Tab
-type "Grew up in the northern provinces. Trained as a field medic before joining the unit's scouts."
-key Tab
-# Skills, from Aggression down: Right raises a bar by one, Left lowers it.
-for moves in "Right Right Right Right Right" "Right Right Right Right Right Right Right Right Right Right" \
-  "Left Left Left" "Right Right Right Right Right Right Right Right" "Right Right Right Right Right Right Right Right Right Right Right Right Right Right Right" \
-  "Left Left Left Left Left" "" "Right Right Right Right Right Right Right Right Right Right Right Right" "" "Right Right Right Right Right Right Right Right Right Right Right Right Right Right Right Right Right Right Right Right"; do
-  # shellcheck disable=SC2086
-  [ -n "$moves" ] && key $moves
-  key Tab
-done
-type "5.7"; key Tab
-type "141"; key Tab
-type "Mar"; key Tab
-type "14"; key Tab
-type "71"
-# Three clicks on the portrait control's right arrow (below the menu bar): the fourth portrait.
-for _ in 1 2 3; do xdotool mousemove --window "$window" 298 215 click 1; done
+select_field() { :; }
+# shellcheck source=scripts/fill-demo-sheet.sh
+source "$scripts/fill-demo-sheet.sh"
+fill_demo_sheet
 xdotool mousemove --window "$window" 620 495  # out of the way
 sleep 0.5
 import -window "$window" "$out"

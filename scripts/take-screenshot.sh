@@ -4,6 +4,7 @@
 # (apt-get install xdotool imagemagick); install-deps.sh does not install the last two.
 #   scripts/take-screenshot.sh [build_dir] [output.png]
 set -euo pipefail
+scripts=$(cd "$(dirname "$0")" && pwd)
 build_dir=$(cd "${1:-build}" && pwd)
 out=$(realpath -m "${2:-docs/screenshot.png}")
 
@@ -24,34 +25,12 @@ window=$(xdotool search --sync --onlyvisible --name '^Corvantis Character Creato
 xdotool windowfocus --sync "$window"
 sleep 0.5  # let the first paint finish before typing
 
-# Typed as a player would, following the sheet's tab order from the first name.
 type() { xdotool type --delay 15 --window "$window" "$1"; }
 key() { xdotool key --delay 30 --window "$window" "$@"; }
-type "Marek"; key Tab
-type "Kovac"; key Tab
-type "Canadian"; key Tab
-key Tab                              # Male stays chosen
-key ctrl+a; type "B2417"; key Tab    # second part of the military ID
-type "Auburn"; key Tab
-type "Green"; key Tab
-type "Recon"; key Tab
-type "Grew up in the northern provinces. Trained as a field medic before joining the unit's scouts."
-key Tab
-# Skills, from Aggression down: Right raises a bar by one, Left lowers it.
-for moves in "Right Right Right Right Right" "Right Right Right Right Right Right Right Right Right Right" \
-  "Left Left Left" "Right Right Right Right Right Right Right Right" "Right Right Right Right Right Right Right Right Right Right Right Right Right Right Right" \
-  "Left Left Left Left Left" "" "Right Right Right Right Right Right Right Right Right Right Right Right" "" "Right Right Right Right Right Right Right Right Right Right Right Right Right Right Right Right Right Right Right Right"; do
-  # shellcheck disable=SC2086
-  [ -n "$moves" ] && key $moves
-  key Tab
-done
-type "5.7"; key Tab
-type "141"; key Tab
-type "Mar"; key Tab
-type "14"; key Tab
-type "71"
-# Three clicks on the portrait control's right arrow: the fourth portrait.
-for _ in 1 2 3; do xdotool mousemove --window "$window" 298 215 click 1; done
+select_field() { key ctrl+a; }
+# shellcheck source=scripts/fill-demo-sheet.sh
+source "$scripts/fill-demo-sheet.sh"
+fill_demo_sheet
 xdotool mousemove --window "$window" 620 510  # out of the way
 sleep 0.5
 import -window "$window" "$out"
