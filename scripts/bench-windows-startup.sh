@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # The Windows program's start-up under Wine against its floor, a plain Windows API window with
 # the sheet's controls (bench/win32): time to first paint and peak memory, in alternating rounds.
-#   scripts/bench-windows-startup.sh [rounds]   (default 25; builds in build-windows first)
+# Both are built as the program ships: the release build, optimised for size and stripped.
+#   scripts/bench-windows-startup.sh [rounds]   (default 25; builds in build-windows-package first)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build_dir=build-windows
+build_dir=build-windows-package
 rounds=${1:-25}
 
 ./scripts/install-packages.sh cmake ninja-build mingw-w64 wine wine64 googletest nsis zip xvfb
-if [ ! -f "$build_dir/build.ninja" ]; then cmake --preset windows; fi
-cmake --build --preset windows --target corvantis-character-creator startup_anchor startup_probe
+if [ ! -f "$build_dir/build.ninja" ]; then cmake --preset windows-package; fi
+cmake --build --preset windows-package --target corvantis-character-creator startup_anchor startup_probe
 
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEPREFIX="$PWD/$build_dir/wine"
 source scripts/virtual-display.sh
@@ -19,9 +20,7 @@ prepare_wine
 # program would open "Where is the game?" and search the disks, which the anchor does not.
 game="$build_dir/bench-game"
 mkdir -p "$game"/data/{actor,mission} "$game"/data/text/{bios,profile}/english "$game/programs"
-# Both without their debugging sections, as the package ships the program: the system maps the
-# whole file, and the debugging information is ten times the program.
-x86_64-w64-mingw32-strip -o "$game/programs/program.exe" "$build_dir/win32/corvantis-character-creator.exe"
-x86_64-w64-mingw32-strip -o "$game/programs/anchor.exe" "$build_dir/bench/win32/startup_anchor.exe"
+cp "$build_dir/win32/corvantis-character-creator.exe" "$game/programs/program.exe"
+cp "$build_dir/bench/win32/startup_anchor.exe" "$game/programs/anchor.exe"
 cd "$game"
 wine ../bench/win32/startup_probe.exe "$rounds" programs\\program.exe programs\\anchor.exe
