@@ -35,7 +35,7 @@ namespace {
 constexpr wchar_t kClassName[] = L"CorvantisCharacterSheet";
 
 // Neither clipping the children nor redrawing everything on resize: the controls keep their places
-// when the window is resized, and under Wine clipping forty-odd children makes showing the
+// when the window is resized, and under Wine clipping the sheet's many children makes showing the
 // window several times slower.
 constexpr DWORD kStyle = WS_OVERLAPPEDWINDOW;
 // The system's dialog manager walks into the controls' own children (Tab, Shift+Tab).

@@ -255,8 +255,8 @@ void SheetControlWindows::Create(HWND parent, HINSTANCE instance, int dpi) {
         // first: the dialog manager's arrows then move within the pair only.
         if (!(control.kind == ControlKind::RadioButton && control.objectName != kMaleButton))
             style |= WS_GROUP;
-        // Made in its place and size at once: moving forty controls afterwards doubles the time
-        // the sheet takes to appear.
+        // Made in its place and size at once rather than moved there afterwards: each move costs
+        // the system a resize.
         const std::wstring text = Widen(control.text);
         const RECT bounds = Bounds(index, text, measuring);
         const HWND window = CreateWindowExW(
@@ -392,9 +392,10 @@ void SheetControlWindows::FitComboBox(HWND window, const RECT& bounds) {
                  height + kListVisibleItems * itemHeight + 2, SWP_NOZORDER | SWP_NOACTIVATE);
     // The system adds its own frame and padding around the field: measure and correct (the
     // height asked for, not the one read back, which may count the padding).
-    auto fieldHeight =
-        static_cast<int>(SendMessageW(window, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0));
-    if (fitted) fieldHeight = fitted->fieldHeight;
+    int fieldHeight =
+        fitted ? fitted->fieldHeight
+               : static_cast<int>(
+                     SendMessageW(window, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0));
     for (int attempt = 0; attempt < 4; ++attempt) {
         RECT closed{};
         GetWindowRect(window, &closed);
