@@ -55,6 +55,30 @@ TEST(MainWindow, ClientAreaIsTheSheetsSizeAtTheMonitorsSetting) {
     if (dpi == 96) EXPECT_EQ(client.right, MainWindow::ClientSizeAt96Dpi().cx);
 }
 
+// The laptop and desktop screens players have, at the settings those screens come with: the whole
+// window, its frame and menu bar as the system makes them at that setting, fits above a taskbar
+// 48 pixels tall at 96 pixels per inch.
+TEST(MainWindow, FitsA1366By768ScreenAt125PercentAndA1920By1080ScreenAt150Percent) {
+    const struct {
+        int dpi;
+        SIZE screen;
+    } screens[] = {{120, {1366, 768}}, {144, {1920, 1080}}};
+    for (const auto& screen : screens) {
+        SCOPED_TRACE(screen.dpi);
+        MainWindow window(ThisProgram());
+        window.LayOut(screen.dpi);
+        RECT outer{};
+        GetClientRect(window.Handle(), &outer);
+        ASSERT_TRUE(AdjustWindowRectExForDpi(
+            &outer, static_cast<DWORD>(GetWindowLongPtrW(window.Handle(), GWL_STYLE)), TRUE,
+            static_cast<DWORD>(GetWindowLongPtrW(window.Handle(), GWL_EXSTYLE)),
+            static_cast<UINT>(screen.dpi)));
+        const int taskbar = MulDiv(48, screen.dpi, 96);
+        EXPECT_LE(outer.right - outer.left, screen.screen.cx);
+        EXPECT_LE(outer.bottom - outer.top, screen.screen.cy - taskbar);
+    }
+}
+
 TEST(MainWindow, OpensOnTheScreenNeverBeyondItsTopLeftEdge) {
     MainWindow window(ThisProgram());
     window.Show(SW_SHOWNORMAL);
