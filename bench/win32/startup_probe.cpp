@@ -21,8 +21,7 @@ struct Sample {
     double peakMegabytes;
 };
 
-// The process's main window, shown or not yet: a top-level window of its own with a caption.
-HWND FindMainWindow(DWORD processId) {
+HWND FindVisibleWindow(DWORD processId) {
     struct Search {
         DWORD processId;
         HWND found;
@@ -32,8 +31,7 @@ HWND FindMainWindow(DWORD processId) {
             auto* s = reinterpret_cast<Search*>(data);
             DWORD owner = 0;
             GetWindowThreadProcessId(window, &owner);
-            if (owner == s->processId && !GetWindow(window, GW_OWNER) &&
-                (GetWindowLongW(window, GWL_STYLE) & WS_CAPTION) == WS_CAPTION) {
+            if (owner == s->processId && IsWindowVisible(window) && !GetWindow(window, GW_OWNER)) {
                 s->found = window;
                 return FALSE;
             }
@@ -53,16 +51,12 @@ bool Measure(const std::wstring& program, Sample& sample) {
                         &startup, &process)) {
         return false;
     }
-    // The window is looked for every few milliseconds while the process builds it, then watched
-    // closely until it shows: walking the window list every millisecond would compete with the
-    // measured process for Wine's server, the more so the more windows the process has.
     HWND window = nullptr;
-    for (int i = 0; i < 10000 && !window; ++i) {
+    for (int i = 0; i < 30000 && !window; ++i) {
         WaitForInputIdle(process.hProcess, 1000);
-        window = FindMainWindow(process.dwProcessId);
-        if (!window) Sleep(3);
+        window = FindVisibleWindow(process.dwProcessId);
+        if (!window) Sleep(1);
     }
-    for (int i = 0; i < 30000 && window && !IsWindowVisible(window); ++i) Sleep(1);
     // Painted: a message round trip after the window shows and nothing left to paint.
     DWORD_PTR ignored = 0;
     if (window) SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, 10000, &ignored);
