@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "game_folder_rule.h"
+#include "game_places.h"
 #include "path_display.h"
 
 namespace corvantis {
@@ -97,6 +98,12 @@ GameFolderChoices GameFolderChoiceLines(const std::vector<FoundGame>& found,
 
 bool AsksForGameFolderAtStart(bool folderGiven, const fs::path& startingFolder) {
     return !folderGiven && !HoldsActorFolder(startingFolder);
+}
+
+std::vector<FoundGame> FindGamesOnThisComputer(const std::atomic<bool>& cancel) {
+    SearchLimits limits;
+    limits.cancel = &cancel;
+    return FindInstalledGames(limits);
 }
 
 }  // namespace corvantis

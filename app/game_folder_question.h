@@ -1,7 +1,9 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -56,6 +58,12 @@ struct GameFolderChoices {
 };
 GameFolderChoices GameFolderChoiceLines(const std::vector<FoundGame>& found,
                                         const std::optional<std::filesystem::path>& current);
+
+// Finds the game's installations. It runs on a thread of its own and should end soon once
+// `cancel` is set.
+using FindGamesFunction = std::function<std::vector<FoundGame>(const std::atomic<bool>& cancel)>;
+// The search of this computer's own places.
+std::vector<FoundGame> FindGamesOnThisComputer(const std::atomic<bool>& cancel);
 
 // Whether the program asks "Where is the game?" at start: no game folder was given on the
 // command line and the starting folder is not usable.

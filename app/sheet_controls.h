@@ -104,8 +104,14 @@ inline constexpr std::string_view kMaleButton = "RadioButton1";
 inline constexpr std::string_view kFemaleButton = "RadioButton2";
 inline constexpr std::string_view kCreateButton = "Button1";
 
+// The fields the windows and the flows name.
+inline constexpr std::string_view kFirstNameField = "fname";
+inline constexpr std::string_view kHeightField = "height";
+inline constexpr std::string_view kWeightField = "weight";
+inline constexpr std::string_view kHistoryField = "history";
+
 // The control that has the focus when the window is first shown.
-inline constexpr std::string_view kFirstFocus = "fname";
+inline constexpr std::string_view kFirstFocus = kFirstNameField;
 // The field the player is sent to when Create Character refuses the last name. After any
 // refusal the window puts the focus on the field to change, with its text selected.
 inline constexpr std::string_view kLastNameField = "lname";

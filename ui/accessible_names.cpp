@@ -38,20 +38,11 @@ void NameSheetControls(QWidget* sheet) {
     Name(sheet, std::string(kNextPortraitArrow), std::string(kNextPortraitName));
 }
 
-void NamePortrait(QLabel* image, int picIndex, int count) {
-    image->setAccessibleName(QString::fromStdString(PortraitAccessibleName(picIndex, count)));
-}
-
-void NameRemainingPoints(QLabel* caption, QLabel* remaining) {
-    remaining->setAccessibleName(QString::fromStdString(RemainingPointsAccessibleName(
-        caption->text().toStdString(), remaining->text().toStdString())));
-}
-
-void AnnounceSkillPoints(QWidget* bar, const std::string& remaining, bool stoppedAtLimit) {
-    const QString text = QString::fromStdString(SkillPointsAnnouncement(remaining, stoppedAtLimit));
-    if (bar->accessibleDescription() == text) return;
-    bar->setAccessibleDescription(text);
-    QAccessibleEvent event(bar, QAccessible::DescriptionChanged);
+void AnnounceDescription(QWidget* control, const std::string& description) {
+    const QString text = QString::fromStdString(description);
+    if (control->accessibleDescription() == text) return;
+    control->setAccessibleDescription(text);
+    QAccessibleEvent event(control, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&event);
 }
 

@@ -2,7 +2,6 @@
 
 #include <string>
 
-class QLabel;
 class QWidget;
 
 namespace corvantis {
@@ -13,14 +12,8 @@ namespace corvantis {
 // get names of their own. Finds the controls in `sheet` by their object names.
 void NameSheetControls(QWidget* sheet);
 
-// "Portrait 3 of 31" for the portrait shown, counted from 1.
-void NamePortrait(QLabel* image, int picIndex, int count);
-
-// The remaining points read with their caption: "Skill Points Remaining: 340".
-void NameRemainingPoints(QLabel* caption, QLabel* remaining);
-
-// Tells screen readers the points left after `bar` moved, and whether the budget pushed it back:
-// the bar's description changes, which a reader speaks for the focused bar.
-void AnnounceSkillPoints(QWidget* bar, const std::string& remaining, bool stoppedAtLimit);
+// Gives `control` the description a screen reader speaks after it changed (the points left after
+// a skill bar moved), telling the reader when it differs from the one before.
+void AnnounceDescription(QWidget* control, const std::string& description);
 
 }  // namespace corvantis

@@ -15,12 +15,11 @@
 #include "command_line_problem_box.h"
 #include "display_check.h"
 #include "exception_display.h"
-#include "game_folder_question.h"
-#include "game_folder_rule.h"
 #include "game_places.h"
 #include "guarded_application.h"
 #include "program_identity.h"
 #include "qt_command_line_options.h"
+#include "sheet_flow.h"
 #include "start_up_texts.h"
 
 namespace corvantis {
@@ -103,34 +102,21 @@ int RunApplication(int argc, char** argv, const StartUpSystem& system) {
     GuardedApplication application(argc, argv);
     SetApplicationIdentity();
     std::error_code noWorkingFolder;
-    const std::filesystem::path gameFolder =
-        StartingGameFolder(commandLine.gameFolder, std::filesystem::current_path(noWorkingFolder));
-    const bool askForGameFolder =
-        AsksForGameFolderAtStart(commandLine.gameFolder.has_value(), gameFolder);
-    StartAndRun([&] {
-        std::unique_ptr<ApplicationWindows> windows =
-            CreateStartingWindows(gameFolder, commandLine.operativeFile);
-        // Once the sheet shows, so that the question stands over it.
-        if (askForGameFolder) {
-            CharacterSheetWindow* sheet = &windows->sheet;
-            QTimer::singleShot(0, sheet, [sheet] { sheet->AskForGameFolderAtStart(); });
-        }
-        return windows;
-    });
+    const StartUpPlan plan = PlanStartUp(commandLine.gameFolder, commandLine.operativeFile,
+                                         std::filesystem::current_path(noWorkingFolder));
+    StartAndRun([&] { return CreateStartingWindows(plan); });
     // Once the window is up, the exit code says nothing: every failure was shown to the player.
     return 0;
 }
 
-std::unique_ptr<ApplicationWindows> CreateStartingWindows(
-    const std::filesystem::path& gameFolder,
-    const std::optional<std::filesystem::path>& operativeFile) {
+std::unique_ptr<ApplicationWindows> CreateStartingWindows(const StartUpPlan& plan) {
     auto windows = std::make_unique<ApplicationWindows>();
-    windows->sheet.SetGameFolder(gameFolder);
-    // Once the sheet shows, so that what is said about the operative appears over it.
-    if (operativeFile) {
-        CharacterSheetWindow* sheet = &windows->sheet;
-        QTimer::singleShot(0, sheet, [sheet, file = *operativeFile] { sheet->OpenOperativeFile(file); });
-    }
+    windows->sheet.SetGameFolder(plan.gameFolder);
+    // Once the sheet shows, so that what is asked and said appears over it.
+    CharacterSheetWindow* sheet = &windows->sheet;
+    QTimer::singleShot(0, sheet, [sheet, plan] {
+        RunGuarded([&] { sheet->Flow().AfterFirstShowing(plan); });
+    });
     return windows;
 }
 

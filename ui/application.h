@@ -7,6 +7,7 @@
 
 #include "command_line_problem_box.h"
 #include "display_check.h"
+#include "sheet_flow.h"
 
 namespace corvantis {
 
@@ -29,12 +30,9 @@ struct StartUpSystem {
 const StartUpSystem& RealStartUpSystem();
 int RunApplication(int argc, char** argv, const StartUpSystem& system);
 
-// The windows as the program starts them, for the game folder given: an actor file given
-// (`operativeFile`) is opened in the sheet once the event loop runs, as File > Open Operative...
-// opens it.
-std::unique_ptr<ApplicationWindows> CreateStartingWindows(
-    const std::filesystem::path& gameFolder,
-    const std::optional<std::filesystem::path>& operativeFile);
+// The windows as the program starts them, in the plan's game folder; once the event loop runs,
+// the sheet asks "Where is the game?" or opens the operative given, as the plan says.
+std::unique_ptr<ApplicationWindows> CreateStartingWindows(const StartUpPlan& plan);
 
 // The start-up steps that need an application object already made: creates the windows, shows the
 // character sheet and runs the event loop. An exception before the loop runs is shown in the

@@ -12,31 +12,27 @@
 
 #include "create_character.h"
 #include "game_folder.h"
-#include "game_folder_question_dialog.h"
-#include "portrait_selection.h"
+#include "main_menu.h"
 #include "portrait_set.h"
+#include "sheet_flow.h"
 #include "sheet_values.h"
-#include "skill_budget.h"
+#include "sheet_view.h"
 #include "skill_list.h"
-#include "unsaved_sheet.h"
 
 class QAction;
 class QDialog;
 class QLabel;
-class QLineEdit;
-class QComboBox;
 class QRadioButton;
-class QPushButton;
 
 namespace corvantis {
 
 class HorizontalUpDown;
 class SkillScrollBar;
 
-// The character sheet: the program's main window. It lays out the fields of the new operative,
-// keeps the skill points and the portrait consistent while the player edits, and turns the sheet
-// into the game's files when "Create Character" is pressed.
-class CharacterSheetWindow : public QMainWindow {
+// The character sheet: the program's main window. It builds its controls from the sheet's table,
+// forwards every event to the sheet's flow (sheet_flow.h) and carries out what the flow asks of
+// it as a SheetView.
+class CharacterSheetWindow : public QMainWindow, public SheetView {
     Q_OBJECT
 
 public:
@@ -44,6 +40,8 @@ public:
         const SheetValues&, const std::filesystem::path& gameFolder)>;
 
     explicit CharacterSheetWindow(QWidget* parent = nullptr);
+
+    SheetFlow& Flow() { return m_flow; }
 
     // The About box (Help > About...) and the "Character Created!" dialog are created after the
     // sheet at start-up and handed over here.
@@ -56,86 +54,74 @@ public:
     // A file dialog unless a test puts another in its place.
     using ChooseOperativeFunction = std::function<QString(QWidget* parent, const QString& folder)>;
     void SetChooseOperative(ChooseOperativeFunction chooseOperative);
-
-    // File > Open Operative...: reads an operative's three files back into the sheet, so that
-    // Create Character writes it again with the player's changes.
-    void OpenOperative();
-    // The same for an actor file already chosen (given on the command line): it must be in the
-    // game folder's actor folder; what cannot be opened is said in a message box.
-    void OpenOperativeFile(const std::filesystem::path& actorFile);
-
-    // Puts an operative's values into the sheet as a player would have entered them, the skills
-    // through the skill point budget. Returns what could not be taken over as it was.
-    QStringList FillSheet(const SheetValues& values);
-    // The folder the files go to: the working folder until the program sets another.
-    void SetGameFolder(const std::filesystem::path& folder);
-    const std::filesystem::path& GameFolder() const { return m_gameFolder; }
-    // What File > Game Folder... asks with; the system's folder chooser unless a test answers.
+    // What "Browse..." in "Where is the game?" asks with; the folder chooser unless a test answers.
     void SetChooseFolder(ChooseFolderFunction chooseFolder);
-
-    // The chosen portrait, which also picks the head model.
-    int picIndex() const { return m_portrait.picIndex(); }
-
     // What "Where is the game?" searches with; this computer's places unless a test answers.
     void SetFindGames(FindGamesFunction findGames);
-    // File > Game Folder...: "Where is the game?", the current folder marked.
+
+    // The menu's and the button's commands, as the player gives them.
+    void OpenOperative();
+    void OpenOperativeFile(const std::filesystem::path& actorFile);
     void ChooseGameFolder();
-    // At a start without a usable game folder: "Where is the game?" over the sheet.
     void AskForGameFolderAtStart();
-    // Uses `folder` as the game folder from now on and remembers it, warning as
-    // File > Game Folder... does.
     void SwitchGameFolder(const std::filesystem::path& folder);
     void ExitProgram();
     void ShowAboutBox();
     void CreateCharacter();
-    void StepPortrait(UpDownButton button);
-
-    // Whether the sheet may be left: yes when it holds no changes since the start, the last
-    // Create Character or the last Open Operative, else only when the player answers Discard.
+    // Whether the sheet may be left, asking about unsaved changes.
     bool MayDiscardChanges();
+
+    // Puts an operative's values into the sheet; gives what could not be taken over as it was.
+    QStringList FillSheet(const SheetValues& values);
+    void SetGameFolder(const std::filesystem::path& folder);
+    const std::filesystem::path& GameFolder() const { return m_flow.GameFolder(); }
+    int picIndex() const { return m_flow.PicIndex(); }
+
+    // SheetView: what the flow asks of the window.
+    std::string FieldText(std::string_view objectName) const override;
+    void SetFieldText(std::string_view objectName, const std::string& text) override;
+    void SetLabelText(std::string_view objectName, const std::string& text) override;
+    void FocusField(std::string_view objectName) override;
+    int SkillBarPosition(int skill) const override;
+    void SetSkillBarPosition(int skill, int position) override;
+    bool FemaleSelected() const override;
+    void SelectFemale(bool female) override;
+    int PortraitUpDownPosition() const override;
+    void ClickPortraitArrow(UpDownButton button) override;
+    int PortraitCount() const override;
+    void ShowPortrait(int picIndex, const std::string& accessibleName) override;
+    void SetAccessibleName(std::string_view objectName, const std::string& name) override;
+    void AnnounceSkillPoints(int skill, const std::string& announcement) override;
+    int Ask(const Question& question) override;
+    void Warn(const std::string& text) override;
+    void ShowDialog(SheetDialog dialog) override;
+    std::optional<std::filesystem::path> ChooseOperativeFile(
+        const std::filesystem::path& startIn) override;
+    std::optional<std::filesystem::path> AskWhereTheGameIs(
+        const std::optional<std::filesystem::path>& current,
+        const FindGamesFunction& findGames) override;
+    void ShowGameFolder(const std::string& tip) override;
+    void EndProgram() override;
 
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    struct SkillRow {
-        QLabel* value = nullptr;
-        SkillScrollBar* bar = nullptr;
-    };
-
-    void BuildMenu();
+    void RunMenuCommand(MenuCommand command);
     void BuildControls(QWidget* sheet);
     // Puts the two sex buttons into one group named for screen readers.
     void GroupSexPair(QWidget* sheet);
-    void ConnectSkillRows();
+    void ConnectControls();
     void SetTabOrder();
     // The widget made from the control table's row of that object name.
     QWidget* Control(std::string_view objectName) const;
     void PlaceOnScreen();
-    // Runs at every change of a skill bar's position, nested too when it moves its own bar back.
-    void SkillBarChanged(int skill);
-    void ShowPortrait();
-    std::optional<SheetValues> ReadSheetValues();
-    void ShowWarning(const QString& text);
-    // Asks "Where is the game?" and takes the folder chosen, remembering it for the next start.
-    void AskWhereTheGameIs(const std::optional<std::filesystem::path>& current);
-    SheetSnapshot CurrentSnapshot() const;
-    // The sheet as it stands now is the one written or opened.
-    void MarkSaved();
-    // Puts the keyboard focus on the field of that object name, its text selected: where the
-    // player changes what was refused.
-    void FocusField(std::string_view objectName);
 
-    UnsavedSheet m_unsaved;
-    SkillBudget m_budget;
-    PortraitSelection m_portrait;
+    SheetFlow m_flow;
     PortraitSet m_portraits;
-    CreateFilesFunction m_createFiles;
     ChooseOperativeFunction m_chooseOperative;
-    std::filesystem::path m_gameFolder;
     ChooseFolderFunction m_chooseFolder = ChooseFolderWithDialog;
-    FindGamesFunction m_findGames = FindGamesOnThisComputer;
     QAction* m_gameFolderItem = nullptr;
     bool m_placed = false;
 
@@ -144,17 +130,12 @@ private:
 
     // One widget per row of the sheet's control table, in the table's order.
     std::vector<QWidget*> m_controls;
-    // The controls the window's handlers use.
-    QLineEdit* m_firstName = nullptr;
-    QLineEdit* m_lastName = nullptr;
+    // The controls the window's events come from.
     QRadioButton* m_male = nullptr;
     QRadioButton* m_female = nullptr;
     QLabel* m_image = nullptr;
     HorizontalUpDown* m_upDown = nullptr;
-    std::array<SkillRow, kSkillCount> m_skills{};
-    QLabel* m_remainingCaption = nullptr;
-    QLabel* m_remaining = nullptr;
-    QPushButton* m_create = nullptr;
+    std::array<SkillScrollBar*, kSkillCount> m_bars{};
 };
 
 }  // namespace corvantis

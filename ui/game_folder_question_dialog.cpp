@@ -1,14 +1,15 @@
 #include "game_folder_question_dialog.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 
 #include <utility>
 
-#include "game_places.h"
-#include "path_text.h"
 #include "pixel_fonts.h"
+#include "sheet_widgets.h"
 
 namespace corvantis {
 
@@ -22,16 +23,12 @@ QRect RectOf(const ControlRect& rect) {
 
 }  // namespace
 
-std::vector<FoundGame> FindGamesOnThisComputer(const std::atomic<bool>& cancel) {
-    SearchLimits limits;
-    limits.cancel = &cancel;
-    return FindInstalledGames(limits);
-}
-
 GameFolderQuestionDialog::GameFolderQuestionDialog(QWidget* parent, FindGamesFunction findGames,
                                                    ChooseFolderFunction chooseFolder,
                                                    std::optional<fs::path> current)
-    : QDialog(parent), m_chooseFolder(std::move(chooseFolder)), m_current(std::move(current)) {
+    : QDialog(parent),
+      m_chooseFolder(std::move(chooseFolder)),
+      m_flow(*this, std::move(current), std::move(findGames)) {
     const GameFolderQuestionTable& table = GameFolderQuestion();
     setObjectName(QString::fromLatin1(table.dialog.name));
     setWindowTitle(QString::fromUtf8(table.dialog.caption));
@@ -63,78 +60,60 @@ GameFolderQuestionDialog::GameFolderQuestionDialog(QWidget* parent, FindGamesFun
             button->setAutoDefault(false);
             if (name == kUseFolderButtonName) {
                 m_use = button;
-                connect(button, &QPushButton::clicked, this, &GameFolderQuestionDialog::UseSelected);
+                connect(button, &QPushButton::clicked, this, [this] { m_flow.UseSelected(); });
             } else if (name == kBrowseButtonName) {
-                connect(button, &QPushButton::clicked, this, &GameFolderQuestionDialog::Browse);
+                connect(button, &QPushButton::clicked, this, [this] { m_flow.Browse(); });
             } else {
-                const int result = control.modalResult;
-                connect(button, &QPushButton::clicked, this, [this, result] { done(result); });
+                connect(button, &QPushButton::clicked, this, [this] { m_flow.NotNow(); });
             }
         }
     }
-    connect(m_list, &QListWidget::itemDoubleClicked, this, &GameFolderQuestionDialog::UseSelected);
+    connect(m_list, &QListWidget::itemDoubleClicked, this, [this] { m_flow.UseSelected(); });
     connect(m_list, &QListWidget::currentRowChanged, this,
             [this](int row) { m_use->setEnabled(row >= 0); });
-    ShowChoices({});  // the current folder, while the search runs
+    m_flow.Start();
     m_list->setFocus();
-
-    // Off the window's thread; the answer comes back as an event of this dialog, which a
-    // dialog gone never receives (it waits for the search before it goes).
-    m_search = std::thread([this, findGames = std::move(findGames)] {
-        std::vector<FoundGame> found = findGames(m_cancel);
-        QMetaObject::invokeMethod(
-            this,
-            [this, found = std::move(found)] {
-                m_searchEnded = true;
-                ShowChoices(found);
-                m_status->setText(QString::fromStdString(SearchEndedText(found.size())));
-                emit searchEnded();
-            },
-            Qt::QueuedConnection);
-    });
 }
 
-GameFolderQuestionDialog::~GameFolderQuestionDialog() {
-    m_cancel = true;
-    if (m_search.joinable()) m_search.join();
-}
-
-void GameFolderQuestionDialog::ShowChoices(const std::vector<FoundGame>& found) {
-    m_choices = GameFolderChoiceLines(found, m_current);
+void GameFolderQuestionDialog::ShowChoices(const GameFolderChoices& choices) {
     m_list->clear();
-    for (const GameFolderChoice& line : m_choices.lines) {
-        auto* item = new QListWidgetItem(QString::fromStdString(line.text), m_list);
+    for (const GameFolderChoice& line : choices.lines) {
+        auto* item = new QListWidgetItem(FromLayer(line.text), m_list);
         if (line.current) {
             QFont bold = item->font();
             bold.setBold(true);
             item->setFont(bold);
         }
     }
-    m_list->setCurrentRow(m_choices.selected);
-    m_use->setEnabled(m_choices.selected >= 0);
+    m_list->setCurrentRow(choices.selected);
+    m_use->setEnabled(choices.selected >= 0);
 }
 
-void GameFolderQuestionDialog::UseSelected() {
-    const int row = m_list->currentRow();
-    if (row < 0 || row >= static_cast<int>(m_choices.lines.size())) return;
-    m_chosen = m_choices.lines[static_cast<std::size_t>(row)].folder;
-    done(kOkResult);
+int GameFolderQuestionDialog::SelectedLine() const {
+    return m_list->currentRow();
 }
 
-void GameFolderQuestionDialog::Browse() {
-    const int row = m_list->currentRow();
-    fs::path start = m_current.value_or(fs::path());
-    if (row >= 0 && row < static_cast<int>(m_choices.lines.size()))
-        start = m_choices.lines[static_cast<std::size_t>(row)].folder;
-    const std::optional<fs::path> chosen = m_chooseFolder(this, start);
-    if (!chosen) return;  // back to the list
-    m_chosen = chosen;
-    done(kBrowsedResult);
+void GameFolderQuestionDialog::SetStatus(const std::string& text) {
+    m_status->setText(FromLayer(text));
+    if (m_flow.SearchEnded()) emit searchEnded();
+}
+
+std::optional<fs::path> GameFolderQuestionDialog::ChooseFolder(const fs::path& startIn) {
+    return m_chooseFolder(this, startIn);
+}
+
+void GameFolderQuestionDialog::Finish(int result) {
+    done(result);
+}
+
+void GameFolderQuestionDialog::Post(std::function<void()> task) {
+    // To the application, which outlives every dialog: the flow drops what comes too late.
+    if (QCoreApplication* application = QCoreApplication::instance())
+        QMetaObject::invokeMethod(application, std::move(task), Qt::QueuedConnection);
 }
 
 void GameFolderQuestionDialog::reject() {
-    m_chosen.reset();
-    done(kClosedResult);
+    m_flow.NotNow();
 }
 
 }  // namespace corvantis

@@ -66,24 +66,21 @@ void HorizontalUpDown::StepBy(int step) {
 namespace corvantis {
 
 void HorizontalUpDown::keyPressEvent(QKeyEvent* event) {
-    if ((event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
-        QWidget::keyPressEvent(event);
-        return;
-    }
-    switch (event->key()) {
-        case Qt::Key_Left:
-        case Qt::Key_Down:
-            StepBy(-1);
-            break;
-        case Qt::Key_Right:
-        case Qt::Key_Up:
-            StepBy(1);
-            break;
-        default:
-            QWidget::keyPressEvent(event);
+    static const std::pair<int, NavigationKey> kKeys[] = {
+        {Qt::Key_Left, NavigationKey::Left},      {Qt::Key_Right, NavigationKey::Right},
+        {Qt::Key_Up, NavigationKey::Up},          {Qt::Key_Down, NavigationKey::Down},
+        {Qt::Key_PageUp, NavigationKey::PageUp},  {Qt::Key_PageDown, NavigationKey::PageDown},
+        {Qt::Key_Home, NavigationKey::Home},      {Qt::Key_End, NavigationKey::End},
+    };
+    if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        for (const auto& [qtKey, key] : kKeys) {
+            if (event->key() != qtKey) continue;
+            emit Key(key);
+            event->accept();
             return;
+        }
     }
-    event->accept();
+    QWidget::keyPressEvent(event);
 }
 
 void HorizontalUpDown::focusInEvent(QFocusEvent* event) {

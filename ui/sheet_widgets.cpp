@@ -74,16 +74,8 @@ QWidget* CreateWidget(const SheetControl& control, QWidget* sheet) {
             button->setChecked(control.checked);
             return button;
         }
-        case ControlKind::ScrollBar: {
-            auto* bar = new SkillScrollBar(sheet);
-            if (control.range) {
-                bar->setRange(control.range->minimum, control.range->maximum);
-                bar->setValue(control.range->position);
-                bar->setSingleStep(control.range->smallStep);
-                bar->setPageStep(control.range->largeStep);
-            }
-            return bar;
-        }
+        case ControlKind::ScrollBar:
+            return new SkillScrollBar(control.range.value_or(ControlRange{}), sheet);
         case ControlKind::UpDown: {
             const ControlRange range = control.range.value_or(ControlRange{});
             return new HorizontalUpDown(range.minimum, range.maximum, range.position, sheet);

@@ -6,15 +6,14 @@
 
 #include "focus_frame.h"
 
-#include "skill_list.h"
-
 namespace corvantis {
 
-SkillScrollBar::SkillScrollBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {
-    setRange(kMinSkill, kMaxSkill);
-    setValue(kStartSkill);
-    setSingleStep(1);
-    setPageStep(10);
+SkillScrollBar::SkillScrollBar(const ControlRange& range, QWidget* parent)
+    : QScrollBar(Qt::Horizontal, parent) {
+    setRange(range.minimum, range.maximum);
+    setValue(range.position);
+    setSingleStep(range.smallStep);
+    setPageStep(range.largeStep);
     setFocusPolicy(Qt::StrongFocus);
 }
 

@@ -121,7 +121,7 @@ TEST(Application, StartingWithAnOperativeShowsTheSheetFilledWithIt) {
     LoopGuard guard;
     QString firstName, lastName;
     const int exitCode = StartAndRun([&] {
-        auto windows = CreateStartingWindows(root, root / "data/actor/Smith.act");
+        auto windows = CreateStartingWindows({root, false, root / "data/actor/Smith.act"});
         WhenSheetShown(*windows, [&windows = *windows, &firstName, &lastName] {
             firstName = windows.sheet.findChild<QLineEdit*>("fname")->text();
             lastName = windows.sheet.findChild<QLineEdit*>("lname")->text();

@@ -594,8 +594,9 @@ TEST_F(CharacterSheet, TabGoesThroughTheSheetInOrderWithTheSexPairAtOnePlace) {
     EXPECT_EQ(focusedName(), "RadioButton2");
 }
 
-// Reached by Tab, the portrait up-down steps the portrait with the arrow keys, wrapping around
-// the portraits as clicks do, and stops at its own limits.
+// Reached by Tab, the portrait up-down steps the portrait with the arrow and page keys, wrapping
+// around the portraits as clicks do, goes to the first and last with Home and End, and stops at
+// its own limits.
 TEST_F(CharacterSheet, PortraitUpDownStepsThePortraitByKeys) {
     auto* upDown = Find<HorizontalUpDown>("UpDown1");
     Find<QWidget>("mid2")->setFocus(Qt::TabFocusReason);
@@ -604,8 +605,10 @@ TEST_F(CharacterSheet, PortraitUpDownStepsThePortraitByKeys) {
     struct Step {
         Qt::Key key;
         int picIndex;
-    } steps[] = {{Qt::Key_Right, 1}, {Qt::Key_Up, 2},    {Qt::Key_Left, 1},
-                 {Qt::Key_Down, 0},  {Qt::Key_Left, 30}, {Qt::Key_Right, 0}};
+    } steps[] = {{Qt::Key_Right, 1},  {Qt::Key_Up, 2},        {Qt::Key_Left, 1},
+                 {Qt::Key_Down, 0},   {Qt::Key_Left, 30},      {Qt::Key_Right, 0},
+                 {Qt::Key_PageDown, 1}, {Qt::Key_PageUp, 0},   {Qt::Key_End, 30},
+                 {Qt::Key_Home, 0}};
     for (const Step& step : steps) {
         QTest::keyClick(upDown, step.key);
         EXPECT_EQ(m_window->picIndex(), step.picIndex) << step.key;

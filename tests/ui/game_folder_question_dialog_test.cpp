@@ -15,6 +15,7 @@
 #include <atomic>
 #include <filesystem>
 #include <optional>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -170,7 +171,7 @@ TEST_F(FirstStartQuestion, TheMenuMarksTheCurrentFolder) {
 }
 
 // The search runs on a thread of its own while "Looking for the game..." shows; a question
-// closed before the search ends stops it.
+// closed before the search ends stops it and never waits for it.
 TEST(GameFolderQuestionSearch, RunsOffTheWindowsThreadAndStopsWithTheDialog) {
     std::atomic<bool> release{false};
     std::atomic<bool> sawCancel{false};
@@ -197,12 +198,30 @@ TEST(GameFolderQuestionSearch, RunsOffTheWindowsThreadAndStopsWithTheDialog) {
                   "1 installation of the game was found.");
         EXPECT_FALSE(sawCancel);
     }
-    release = false;
+
+    // A question closed before its search ends neither waits for it nor takes its late answer:
+    // the search is told to stop. This one pays no heed, as a search stuck on a disk would not.
+    struct Stuck {
+        std::atomic<bool> release{false};
+        std::atomic<bool> sawCancel{false};
+        std::atomic<bool> ended{false};
+    };
+    auto stuck = std::make_shared<Stuck>();
+    auto stubborn = [stuck](const std::atomic<bool>& cancel) {
+        while (!stuck->release) std::this_thread::yield();
+        stuck->sawCancel = cancel.load();
+        stuck->ended = true;
+        return std::vector<FoundGame>{{fs::u8path("/games/Corvantis"), "Steam library"}};
+    };
     {
-        GameFolderQuestionDialog question(nullptr, search, noChooser, std::nullopt);
+        GameFolderQuestionDialog question(nullptr, stubborn, noChooser, std::nullopt);
         question.show();
-    }  // waits for the search, which sees the cancel
-    EXPECT_TRUE(sawCancel);
+    }  // gone while the search still runs
+    EXPECT_FALSE(stuck->ended);
+    stuck->release = true;
+    QTRY_VERIFY(stuck->ended.load());
+    EXPECT_TRUE(stuck->sawCancel);
+    QApplication::processEvents();  // its answer arrives and goes nowhere
 }
 
 // The chooser "Browse..." opens shows hidden folders (~/.wine, ~/.steam).

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace corvantis {
 namespace {
 
@@ -79,31 +81,61 @@ TEST(HorizontalUpDown, IsOneTabStopWhoseArrowsTakeNoFocus) {
 }
 
 // The arrow keys step as the arrows do, with the same limits.
-TEST(HorizontalUpDown, ArrowKeysStepWithinTheLimits) {
+// The keys are the sheet's to decide (the portrait's flow): the control raises them and moves
+// only as its arrows move it.
+TEST(HorizontalUpDown, RaisesItsKeysForTheSheetAndStepsNothingItself) {
     struct Case {
-        int start;
         Qt::Key key;
-        int expectedPosition;
-        int expectedClicks;
+        Qt::KeyboardModifiers modifiers;
+        std::optional<NavigationKey> raised;
     };
     const Case cases[] = {
-        {0, Qt::Key_Right, 1, 1},      {0, Qt::Key_Up, 1, 1},         {0, Qt::Key_Left, -1, 1},
-        {0, Qt::Key_Down, -1, 1},      {500, Qt::Key_Right, 500, 0},  {500, Qt::Key_Up, 500, 0},
-        {-500, Qt::Key_Left, -500, 0}, {-500, Qt::Key_Down, -500, 0}, {500, Qt::Key_Left, 499, 1},
-        {-500, Qt::Key_Up, -499, 1},   {0, Qt::Key_A, 0, 0}};
+        {Qt::Key_Left, {}, NavigationKey::Left},
+        {Qt::Key_Right, {}, NavigationKey::Right},
+        {Qt::Key_Up, {}, NavigationKey::Up},
+        {Qt::Key_Down, {}, NavigationKey::Down},
+        {Qt::Key_PageUp, {}, NavigationKey::PageUp},
+        {Qt::Key_PageDown, {}, NavigationKey::PageDown},
+        {Qt::Key_Home, {}, NavigationKey::Home},
+        {Qt::Key_End, {}, NavigationKey::End},
+        {Qt::Key_Left, Qt::KeypadModifier, NavigationKey::Left},
+        {Qt::Key_Right, Qt::ControlModifier, std::nullopt},
+        {Qt::Key_A, {}, std::nullopt},
+    };
     for (const Case& c : cases) {
-        HorizontalUpDown upDown(-500, 500, c.start);
+        HorizontalUpDown upDown(-500, 500, 0);
         upDown.resize(97, 25);
         upDown.show();
         upDown.activateWindow();
         upDown.setFocus();
         QSignalSpy clicks(&upDown, &HorizontalUpDown::Clicked);
-        QTest::keyClick(&upDown, c.key);
-        EXPECT_EQ(upDown.Position(), c.expectedPosition) << "from " << c.start << " key " << c.key;
-        ASSERT_EQ(clicks.count(), c.expectedClicks) << "from " << c.start << " key " << c.key;
+        QSignalSpy keys(&upDown, &HorizontalUpDown::Key);
+        QTest::keyClick(&upDown, c.key, c.modifiers);
+        EXPECT_EQ(upDown.Position(), 0) << "key " << c.key;
+        EXPECT_EQ(clicks.count(), 0) << "key " << c.key;
+        ASSERT_EQ(keys.count(), c.raised ? 1 : 0) << "key " << c.key;
+        if (c.raised) EXPECT_EQ(keys.at(0).at(0).value<NavigationKey>(), *c.raised);
+    }
+}
+
+// StepBy is a click on an arrow: it stops at the limits and then raises nothing.
+TEST(HorizontalUpDown, StepsByItsArrowsWithinTheLimits) {
+    struct Case {
+        int start;
+        int step;
+        int expectedPosition;
+        int expectedClicks;
+    };
+    const Case cases[] = {{0, 1, 1, 1},       {0, -1, -1, 1},       {500, 1, 500, 0},
+                          {-500, -1, -500, 0}, {500, -1, 499, 1}, {-500, 1, -499, 1}};
+    for (const Case& c : cases) {
+        HorizontalUpDown upDown(-500, 500, c.start);
+        QSignalSpy clicks(&upDown, &HorizontalUpDown::Clicked);
+        upDown.StepBy(c.step);
+        EXPECT_EQ(upDown.Position(), c.expectedPosition) << "from " << c.start;
+        ASSERT_EQ(clicks.count(), c.expectedClicks) << "from " << c.start;
         if (c.expectedClicks == 1)
-            EXPECT_EQ(ButtonOf(clicks, 0), c.expectedPosition > c.start ? UpDownButton::Next
-                                                                        : UpDownButton::Previous);
+            EXPECT_EQ(ButtonOf(clicks, 0), c.step > 0 ? UpDownButton::Next : UpDownButton::Previous);
     }
 }
 

@@ -8,8 +8,13 @@
 namespace corvantis {
 namespace {
 
-TEST(SkillScrollBar, StartsAsASkillBarThatTabReaches) {
-    SkillScrollBar bar;
+// The range of a skill's row in the sheet's table.
+ControlRange SkillRange() {
+    return *FindSheetControl(SkillBarName(0))->range;
+}
+
+TEST(SkillScrollBar, StartsAsItsTableRowSaysAndTabReachesIt) {
+    SkillScrollBar bar{SkillRange()};
     EXPECT_EQ(bar.orientation(), Qt::Horizontal);
     EXPECT_EQ(bar.minimum(), 10);
     EXPECT_EQ(bar.maximum(), 100);
@@ -32,7 +37,7 @@ TEST(SkillScrollBar, KeysMoveItTheWayThePlatformDoes) {
         {Qt::Key_PageUp, 15, 10}, {Qt::Key_Right, 100, 100}, {Qt::Key_PageDown, 95, 100},
     };
     for (const Case& c : cases) {
-        SkillScrollBar bar;
+        SkillScrollBar bar{SkillRange()};
         bar.setValue(c.from);
         QSignalSpy changes(&bar, &QScrollBar::valueChanged);
         QTest::keyClick(&bar, c.key);

@@ -1,0 +1,194 @@
+// The character sheet while the player edits it: the skill bars and the budget, the portrait and
+// its keys, what was last saved, leaving the sheet.
+
+#include "sheet_flow.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "game_folder_rule.h"
+#include "measures_preview.h"
+#include "question.h"
+#include "sheet_controls.h"
+#include "sheet_fill.h"
+#include "sheet_view.h"
+#include "skill_list.h"
+
+namespace corvantis {
+
+namespace fs = std::filesystem;
+
+StartUpPlan PlanStartUp(const std::optional<fs::path>& gameFolderGiven,
+                        const std::optional<fs::path>& operativeFile,
+                        const fs::path& workingFolder) {
+    StartUpPlan plan;
+    plan.gameFolder = StartingGameFolder(gameFolderGiven, workingFolder);
+    plan.askForGameFolder = AsksForGameFolderAtStart(gameFolderGiven.has_value(), plan.gameFolder);
+    plan.operativeFile = operativeFile;
+    return plan;
+}
+
+SheetFlow::SheetFlow(SheetView& view, SheetServices services)
+    : m_view(view), m_services(std::move(services)) {}
+
+void SheetFlow::ShowStartingState() {
+    ShowPortrait();
+    for (int skill = 0; skill < kSkillCount; ++skill)
+        m_view.SetLabelText(SkillValueLabelName(skill),
+                            std::to_string(m_view.SkillBarPosition(skill)));
+    ShowRemainingPoints(m_budget.RemainingText());
+    MarkSaved();
+}
+
+void SheetFlow::AfterFirstShowing(const StartUpPlan& plan) {
+    if (plan.askForGameFolder) AskForGameFolderAtStart();
+    if (plan.operativeFile) OpenOperativeFile(*plan.operativeFile);
+}
+
+void SheetFlow::SetGameFolder(const fs::path& folder) {
+    m_gameFolder = folder;
+    m_view.ShowGameFolder(GameFolderTip(folder));
+}
+
+void SheetFlow::SkillBarMoved(int skill) {
+    const int asked = m_view.SkillBarPosition(skill);
+    const SkillChange change = m_budget.Change(skill, asked);
+    if (change.position != asked) m_view.SetSkillBarPosition(skill, change.position);
+    m_view.SetLabelText(SkillValueLabelName(skill), change.valueLabel);
+    ShowRemainingPoints(change.remainingLabel);
+    m_view.AnnounceSkillPoints(
+        skill, SkillPointsAnnouncement(change.remainingLabel, change.position != asked));
+}
+
+void SheetFlow::ShowRemainingPoints(const std::string& remaining) {
+    m_view.SetLabelText(kRemainingPointsLabel, remaining);
+    // Read with its caption: "Skill Points Remaining: 340".
+    if (const SheetControl* caption = FindSheetControl(kRemainingPointsCaption))
+        m_view.SetAccessibleName(kRemainingPointsLabel,
+                                 RemainingPointsAccessibleName(caption->text, remaining));
+}
+
+void SheetFlow::PortraitStepped(UpDownButton button) {
+    const int count = m_view.PortraitCount();
+    if (count <= 0) return;
+    m_portrait.Step(button, count);
+    ShowPortrait();
+}
+
+void SheetFlow::ShowPortrait() {
+    m_view.ShowPortrait(PicIndex(), PortraitAccessibleName(PicIndex(), m_view.PortraitCount()));
+}
+
+bool SheetFlow::PortraitKey(NavigationKey key) {
+    switch (key) {
+        case NavigationKey::Left:
+        case NavigationKey::Down:
+        case NavigationKey::PageUp:
+            m_view.ClickPortraitArrow(UpDownButton::Previous);
+            return true;
+        case NavigationKey::Right:
+        case NavigationKey::Up:
+        case NavigationKey::PageDown:
+            m_view.ClickPortraitArrow(UpDownButton::Next);
+            return true;
+        case NavigationKey::Home:
+        case NavigationKey::End: {
+            // Through the arrows, as a player would get there, so the control stays in step.
+            const SheetControl* upDown = FindSheetControl(kPortraitUpDown);
+            const int count = m_view.PortraitCount();
+            if (!upDown || !upDown->range || count <= 0) return true;
+            const int target = key == NavigationKey::Home ? 0 : count - 1;
+            for (const UpDownButton click : PortraitClicks(PicIndex(), m_view.PortraitUpDownPosition(),
+                                                           target, count, *upDown->range))
+                m_view.ClickPortraitArrow(click);
+            return true;
+        }
+    }
+    return false;
+}
+
+void SheetFlow::MeasuresChanged() {
+    m_view.SetLabelText(kMeasuresPreviewLabel,
+                        MeasuresPreview(m_view.FieldText(kHeightField), m_view.FieldText(kWeightField)));
+}
+
+SheetSnapshot SheetFlow::CurrentSnapshot() const {
+    std::array<int, kSkillCount> skills{};
+    for (int skill = 0; skill < kSkillCount; ++skill)
+        skills[static_cast<std::size_t>(skill)] = m_view.SkillBarPosition(skill);
+    return TakeSheetSnapshot(
+        [this](std::string_view objectName) { return m_view.FieldText(objectName); }, skills,
+        m_view.FemaleSelected(), PicIndex());
+}
+
+void SheetFlow::MarkSaved() {
+    m_unsaved.MarkSaved(CurrentSnapshot());
+}
+
+bool SheetFlow::SheetChanged() const {
+    return m_unsaved.Changed(CurrentSnapshot());
+}
+
+bool SheetFlow::MayDiscardChanges() {
+    if (!SheetChanged()) return true;
+    const std::string question = DiscardChangesQuestion(m_view.FieldText(kFirstNameField),
+                                                        m_view.FieldText(kLastNameField));
+    return m_view.Ask(DiscardChangesQuestionBox(question)) == kGoAheadAnswer;
+}
+
+void SheetFlow::Exit() {
+    if (MayDiscardChanges()) m_view.EndProgram();
+}
+
+bool SheetFlow::MayClose() {
+    return MayDiscardChanges();
+}
+
+void SheetFlow::ShowAbout() {
+    m_view.ShowDialog(SheetDialog::About);
+}
+
+std::vector<std::string> SheetFlow::FillSheet(const SheetValues& values) {
+    SheetState now;
+    for (int skill = 0; skill < kSkillCount; ++skill)
+        now.skills[static_cast<std::size_t>(skill)] = m_view.SkillBarPosition(skill);
+    now.picIndex = PicIndex();
+    now.upDownPosition = m_view.PortraitUpDownPosition();
+    now.portraitCount = m_view.PortraitCount();
+    const SheetFillPlan plan = PlanSheetFill(values, now);
+
+    for (const FieldFill& field : plan.texts) m_view.SetFieldText(field.objectName, field.text);
+    m_view.SelectFemale(plan.female);
+    // Through the up-down control, so it and the portrait stay in step.
+    for (const UpDownButton click : plan.portraitClicks) m_view.ClickPortraitArrow(click);
+    // The bars move as a player would move them, so the budget keeps the remaining points right.
+    for (const SkillMove& move : plan.skillMoves) {
+        m_view.SetSkillBarPosition(move.skill, move.position);
+        SkillBarMoved(move.skill);
+    }
+    return plan.notes;
+}
+
+std::string OperativeName(std::string_view firstName, std::string_view lastName) {
+    std::string name(firstName);
+    if (!name.empty() && !lastName.empty()) name += ' ';
+    name += lastName;
+    const std::size_t first = name.find_first_not_of(" \t");
+    if (first == std::string::npos) return {};
+    return name.substr(first, name.find_last_not_of(" \t") - first + 1);
+}
+
+std::vector<std::string> SheetTabOrder() {
+    std::vector<std::pair<int, std::string>> places;
+    for (const SheetControl& control : SheetControls())
+        if (control.tabPlace >= 0) places.emplace_back(control.tabPlace, control.objectName);
+    std::stable_sort(places.begin(), places.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::string> order;
+    order.reserve(places.size());
+    for (auto& place : places) order.push_back(std::move(place.second));
+    return order;
+}
+
+}  // namespace corvantis

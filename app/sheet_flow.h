@@ -1,0 +1,132 @@
+#pragma once
+
+#include <ctime>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "create_character.h"
+#include "game_folder_question.h"
+#include "portrait_selection.h"
+#include "sheet_values.h"
+#include "skill_budget.h"
+#include "unsaved_sheet.h"
+
+namespace corvantis {
+
+class SheetView;
+
+// The keys a control with a position (the portrait up-down) acts on.
+enum class NavigationKey { Left, Right, Up, Down, PageUp, PageDown, Home, End };
+
+// What the flows use from outside the window: the core's commands and the system's clock, the
+// search and the settings. The real ones unless a test puts others in their place.
+struct SheetServices {
+    std::function<CreateCharacterResult(const SheetValues&, const std::filesystem::path&)>
+        createFiles = [](const SheetValues& sheet, const std::filesystem::path& gameFolder) {
+            return CreateCharacterFiles(sheet, gameFolder);
+        };
+    std::function<std::tm()> localTime;    // LocalTimeNow when empty
+    FindGamesFunction findGames = FindGamesOnThisComputer;
+    std::function<bool(const std::filesystem::path&)> rememberGameFolder;  // RememberGameFolder
+};
+
+// Where the program starts: the game folder, whether it asks "Where is the game?" once the sheet
+// shows, and the operative it opens then.
+struct StartUpPlan {
+    std::filesystem::path gameFolder;
+    bool askForGameFolder = false;
+    std::optional<std::filesystem::path> operativeFile;
+};
+// From the command line's game folder and actor file (none when not given) and the working folder.
+StartUpPlan PlanStartUp(const std::optional<std::filesystem::path>& gameFolderGiven,
+                        const std::optional<std::filesystem::path>& operativeFile,
+                        const std::filesystem::path& workingFolder);
+
+// What happens, and in which order, when the player acts on the character sheet: the window
+// forwards each event here, and this decides, asking the window (a SheetView) to show, ask and
+// change its controls. The sheet's own state (the skill point budget, the portrait chosen, the
+// game folder, what was last written or opened) lives here.
+class SheetFlow {
+public:
+    explicit SheetFlow(SheetView& view, SheetServices services = {});
+
+    SheetServices& Services() { return m_services; }
+
+    // The sheet as the program starts: portrait 0, every value label at its bar, the remaining
+    // points; nothing to save.
+    void ShowStartingState();
+    // Once the sheet shows: "Where is the game?" when the plan says so, then the operative given.
+    void AfterFirstShowing(const StartUpPlan& plan);
+
+    const std::filesystem::path& GameFolder() const { return m_gameFolder; }
+    void SetGameFolder(const std::filesystem::path& folder);
+
+    int PicIndex() const { return m_portrait.picIndex(); }
+
+    // A skill bar moved (a click, a drag, a key, the program): the budget may push it back; the
+    // value label, the remaining points and what a screen reader is told follow.
+    void SkillBarMoved(int skill);
+    // The portrait up-down control moved one step.
+    void PortraitStepped(UpDownButton button);
+    // A key on the portrait up-down: Left, Down and Page Up step back, Right, Up and Page Down
+    // forwards, Home and End go to the first and the last portrait. False for other keys.
+    bool PortraitKey(NavigationKey key);
+    // The height or the weight was typed: the preview of what the profile will hold.
+    void MeasuresChanged();
+
+    void CreateCharacter();
+    // File > Open Operative...: the discard question, the chooser, then OpenOperativeFile.
+    void OpenOperative();
+    // An actor file chosen (or given on the command line): the sheet filled from its operative.
+    void OpenOperativeFile(const std::filesystem::path& actorFile);
+    // File > Game Folder...: "Where is the game?" with the game folder now marked.
+    void ChooseGameFolder();
+    // "Where is the game?" at a start without a usable game folder.
+    void AskForGameFolderAtStart();
+    // Uses `folder` from now on and remembers it, warning when it lacks data folders.
+    void SwitchGameFolder(const std::filesystem::path& folder);
+    void ShowAbout();
+    // File > Exit: ends the program once the player agrees to drop unsaved changes.
+    void Exit();
+    // Closing the window: whether it may close (the same question as Exit).
+    bool MayClose();
+
+    // Whether the sheet was changed since the start, the last Create Character or the last Open
+    // Operative.
+    bool SheetChanged() const;
+    // Puts an operative's values into the sheet as a player would have entered them; gives what
+    // could not be taken over as it was.
+    std::vector<std::string> FillSheet(const SheetValues& values);
+
+private:
+    SheetSnapshot CurrentSnapshot() const;
+    void MarkSaved();
+    bool MayDiscardChanges();
+    void ShowRemainingPoints(const std::string& remaining);
+    void ShowPortrait();
+    void AskWhereTheGameIs(const std::optional<std::filesystem::path>& current);
+    std::optional<SheetValues> ReadSheetValues();
+    // Asks before an existing operative is replaced and keeps its files first; false when
+    // Create Character must stop.
+    bool MayReplaceOperative(const std::string& lastName, const std::string& lastNameBytes);
+
+    SheetView& m_view;
+    SheetServices m_services;
+    SkillBudget m_budget;
+    PortraitSelection m_portrait;
+    UnsavedSheet m_unsaved;
+    std::filesystem::path m_gameFolder;
+};
+
+// The operative's first and last name as the sheet shows them, one blank between, without the
+// blanks and tabs around them (as the files' readers take values).
+std::string OperativeName(std::string_view firstName, std::string_view lastName);
+
+// The sheet's controls that Tab reaches, in order; the two buttons of the sex pair share one
+// place, in table order.
+std::vector<std::string> SheetTabOrder();
+
+}  // namespace corvantis
