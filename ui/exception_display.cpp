@@ -25,7 +25,8 @@ void ShowErrorBox(const QString& text) {
 }  // namespace
 
 void ShowException(const std::exception& error) {
-    ShowErrorBox(QString::fromLocal8Bit(error.what()));
+    // The program's own errors are UTF-8 on every system.
+    ShowErrorBox(QString::fromUtf8(error.what()));
 }
 
 void ShowUnknownException() {
