@@ -5,11 +5,7 @@
 
 #include <cstdio>
 
-#if defined(Q_OS_UNIX)
 #include <unistd.h>
-#elif defined(Q_OS_WIN)
-#include <io.h>
-#endif
 
 #include "program_identity.h"
 
@@ -18,11 +14,7 @@ namespace corvantis {
 namespace {
 
 bool IsTerminal(int descriptor) {
-#if defined(Q_OS_WIN)
-    return _isatty(descriptor) != 0;
-#else
     return isatty(descriptor) != 0;
-#endif
 }
 
 }  // namespace
