@@ -26,6 +26,14 @@ TEST(ExceptionDisplay, ShowsTheMessageCaptionedWithTheApplicationTitleAndTheErro
     EXPECT_EQ(box.modality, Qt::ApplicationModal);
 }
 
+// The program's messages are UTF-8 whatever the locale says (the tests run under C).
+TEST(ExceptionDisplay, TheMessageIsReadAsUtf8) {
+    MessageBoxCloser closer;
+    ShowException(std::runtime_error("M\xc3\xbcller.act cannot be read"));
+    ASSERT_EQ(closer.SeenBoxes().size(), 1);
+    EXPECT_EQ(closer.SeenBoxes().front().text, QString::fromUtf8("Müller.act cannot be read"));
+}
+
 TEST(ExceptionDisplay, AnExceptionOfNoKnownKindIsShownAsWell) {
     MessageBoxCloser closer;
     ShowUnknownException();
