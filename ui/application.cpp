@@ -12,6 +12,7 @@
 #include "application_identity.h"
 #include "application_windows.h"
 #include "command_line.h"
+#include "command_line_box.h"
 #include "command_line_problem_box.h"
 #include "display_check.h"
 #include "exception_display.h"
@@ -79,8 +80,8 @@ int RunApplication(int argc, char** argv, const StartUpSystem& system) {
             // The display is looked for only when nobody could read the standard error.
             const bool displayFound =
                 !inputTerminal && !errorTerminal && !system.noDisplayFound(displayOptions);
-            if (ShowsCommandLineProblemInBox(inputTerminal, errorTerminal, displayFound,
-                                             NamedPlatform(displayOptions)))
+            if (ShowsCommandLineTextInBox(inputTerminal || errorTerminal, displayFound,
+                                          NamedPlatform(displayOptions)))
                 system.problemBox(argc, argv, commandLine.standardError);
         }
         return *commandLine.exitStatus;

@@ -19,13 +19,6 @@ bool IsTerminal(int descriptor) {
 
 }  // namespace
 
-bool ShowsCommandLineProblemInBox(bool standardInputIsTerminal, bool standardErrorIsTerminal,
-                                  bool displayFound, std::string_view platform) {
-    const std::string_view name = platform.substr(0, platform.find(':'));
-    return !standardInputIsTerminal && !standardErrorIsTerminal && displayFound &&
-           name != "offscreen" && name != "minimal";
-}
-
 bool StandardInputIsTerminal() { return IsTerminal(0); }
 bool StandardErrorIsTerminal() { return IsTerminal(2); }
 

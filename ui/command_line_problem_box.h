@@ -6,14 +6,8 @@
 
 namespace corvantis {
 
-// A command line the program cannot use is said on the standard error. Started from the desktop
-// (a launcher, a file dropped on it) nobody reads that, so it is also shown in a message box.
-
-// Whether the message box is shown too: when neither the standard input nor the standard error
-// is a terminal, and there is a display that a player looks at (not Qt's offscreen or minimal
-// platform, where a box would wait for a click that never comes).
-bool ShowsCommandLineProblemInBox(bool standardInputIsTerminal, bool standardErrorIsTerminal,
-                                  bool displayFound, std::string_view platform);
+// A command line the program cannot use is said on the standard error; started from the
+// desktop it is also shown in a box (command_line_box.h says when).
 
 // Whether this process's standard input or standard error is a terminal.
 bool StandardInputIsTerminal();
