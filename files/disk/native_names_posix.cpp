@@ -19,8 +19,4 @@ std::optional<fs::path> OtherNameAnswering(const fs::path&) {
     return std::nullopt;
 }
 
-std::string DisplayPath(const fs::path& path) {
-    return path.generic_string();
-}
-
 }  // namespace corvantis

@@ -4,8 +4,6 @@
 #endif
 #include <windows.h>
 
-#include <algorithm>
-
 #include "native_names.h"
 #include "windows_long_paths.h"
 #include "windows1252.h"
@@ -24,20 +22,6 @@ std::optional<std::string> NameAsWindows1252(const fs::path& name) {
     return EncodeWindows1252(std::u16string(text.begin(), text.end()));
 }
 
-namespace {
-
-std::string Utf8(const std::wstring& text) {
-    if (text.empty()) return {};
-    const int size = ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
-                                           nullptr, 0, nullptr, nullptr);
-    std::string bytes(static_cast<std::size_t>(std::max(size, 0)), '\0');
-    ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), bytes.data(),
-                          size, nullptr, nullptr);
-    return bytes;
-}
-
-}  // namespace
-
 std::optional<fs::path> OtherNameAnswering(const fs::path& path) {
     WIN32_FIND_DATAW found{};
     const HANDLE search = ::FindFirstFileW(WindowsPath(path).c_str(), &found);
@@ -49,10 +33,6 @@ std::optional<fs::path> OtherNameAnswering(const fs::path& path) {
                                static_cast<int>(onDisk.size()), TRUE) == CSTR_EQUAL)
         return std::nullopt;
     return fs::path(onDisk);
-}
-
-std::string DisplayPath(const fs::path& path) {
-    return Utf8(path.generic_wstring());
 }
 
 }  // namespace corvantis
