@@ -1,14 +1,11 @@
 #include "create_character.h"
 
-#include <algorithm>
-
 #include "actor_file.h"
 #include "biography_file.h"
 #include "character_file_paths.h"
 #include "head_model.h"
 #include "last_name_check.h"
 #include "number_reading.h"
-#include "path_display.h"
 #include "profile_file.h"
 #include "text_line_writer.h"
 
@@ -31,16 +28,6 @@ FileOutcome SaveGameFile(const GameFileLocation& where, const std::string& bytes
     outcome.written = saved.written;
     outcome.reason = saved.reason;
     return outcome;
-}
-
-// A file's place inside the game folder as the game writes its own paths, with '/' between the
-// folders on every system, like the missing folder in the same message.
-std::string InsideGameFolder(const fs::path& relative) {
-    std::string text = PathForPlayer(relative);
-#ifdef _WIN32
-    std::replace(text.begin(), text.end(), '\\', '/');  // no Windows name holds a backslash
-#endif
-    return text;
 }
 
 }  // namespace
@@ -97,21 +84,6 @@ CreateCharacterResult CreateCharacterFiles(const SheetValues& sheet, const fs::p
     result.files.push_back(SaveGameFile(biography, bytes.biography, options));
     result.files.push_back(SaveGameFile(profile, bytes.profile, options));
     return result;
-}
-
-std::string DescribeProblems(const CreateCharacterResult& result, const fs::path& gameFolder) {
-    if (!result.refusal.empty()) return result.refusal;
-    std::string text;
-    for (const FileOutcome& f : result.files) {
-        if (f.written) continue;
-        if (!text.empty()) text += '\n';
-        const fs::path relative =
-            gameFolder.empty() ? f.path : f.path.lexically_relative(gameFolder);
-        text += "The ";
-        text += GameFileDescription(f.file);
-        text += " " + InsideGameFolder(relative) + " was not written: " + f.reason + ".";
-    }
-    return text;
 }
 
 }  // namespace corvantis
