@@ -57,7 +57,7 @@ struct SheetWindowSettings {
     std::string_view caption;
     int clientWidth = 0;  // below the menu bar
     int clientHeight = 0;
-    // The whole window with the frame players know (4-pixel sizing border, 19-pixel title bar,
+    // The whole window with its frame (4-pixel sizing border, 19-pixel title bar,
     // menu bar), for placing it before the platform has told the real frame.
     int outerWidth = 0;
     int outerHeight = 0;

@@ -21,6 +21,7 @@
 
 #include "character_file_paths.h"
 #include "create_character.h"
+#include "create_character_problems.h"
 #include "fuzz_character_files.h"
 #include "fuzz_support.h"
 #include "last_name_check.h"
@@ -123,7 +124,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The written files hold their writer's bytes; nothing else appeared, vanished or changed.
     FUZZ_CHECK(corvantis::fuzz::Snapshot(root) == expected, "the game folder is not as expected");
     FUZZ_CHECK(result.AllWritten() == (settings.missingFolder < 0), sheet.lastName);
-    FUZZ_CHECK(corvantis::DescribeProblems(result, root).empty() == result.AllWritten(),
+    FUZZ_CHECK(corvantis::testing::DescribeProblems(result, root).empty() == result.AllWritten(),
                sheet.lastName);
     return 0;
 }

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Cross-builds the core (files/, sheet/, app/), the Windows program (win32/), its installer and
-# all their tests for 64-bit Windows with MinGW-w64 and runs the tests under Wine. The window
-# tests need a display: without one, a virtual display (Xvfb) is started for the run and stopped
-# at the end. Installs what is missing on Debian 12: the cross compiler, Wine, GoogleTest's
-# sources (built with the cross compiler as part of the build), NSIS, zip and Xvfb.
+# Cross-builds the core (files/, sheet/, search/, app/), the Windows program (win32/), its
+# installer and all their tests for 64-bit Windows with MinGW-w64 and runs the tests under Wine.
+# The window tests need a display: without one, a virtual display (Xvfb) is started for the run
+# and stopped at the end. Installs what is missing on Debian 12: the cross compiler, Wine,
+# GoogleTest's sources (built with the cross compiler as part of the build), NSIS, zip and Xvfb.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=build-windows

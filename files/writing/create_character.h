@@ -53,10 +53,4 @@ CreateCharacterResult CreateCharacterFiles(const SheetValues& sheet,
                                            const std::filesystem::path& gameFolder,
                                            const SaveOptions& options);
 
-// What went wrong, one sentence per file that was not written (or the refusal of the last name),
-// ready to show to the player; empty when all three files were written. Paths are given
-// relative to `gameFolder`. Texts are UTF-8.
-std::string DescribeProblems(const CreateCharacterResult& result,
-                             const std::filesystem::path& gameFolder);
-
 }  // namespace corvantis

@@ -1,7 +1,6 @@
-// The POSIX side of the file system: names are UTF-8 bytes, and a file is replaced by a
-// temporary file beside it, flushed, renamed over the target, and the folder flushed.
+// Saving a file on POSIX systems: a temporary file beside it, flushed, renamed over the target,
+// and the folder flushed.
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,33 +9,14 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
-#include <limits>
 
 #include "atomic_file_save.h"
-#include "native_names.h"
 #include "save_reasons.h"
 #include "temporary_files.h"
-#include "windows1252.h"
 
 namespace corvantis {
 
 namespace fs = std::filesystem;
-
-fs::path NativeName(std::string_view windows1252) {
-    return fs::path(Windows1252ToUtf8(windows1252));
-}
-
-std::optional<std::string> NameAsWindows1252(const fs::path& name) {
-    return Utf8ToWindows1252(name.native());
-}
-
-std::optional<fs::path> OtherNameAnswering(const fs::path&) {
-    return std::nullopt;
-}
-
-std::string DisplayPath(const fs::path& path) {
-    return path.generic_string();
-}
 
 namespace {
 
@@ -106,12 +86,6 @@ void FlushFolder(const fs::path& folder) {
 }
 
 }  // namespace
-
-bool ProcessMayBeRunning(std::uint64_t id) {
-    if (id == 0 || id > static_cast<std::uint64_t>(std::numeric_limits<pid_t>::max())) return false;
-    // EPERM: it runs, under another user.
-    return ::kill(static_cast<pid_t>(id), 0) == 0 || errno == EPERM;
-}
 
 SaveOutcome SaveFileAtomically(const fs::path& target, std::string_view bytes,
                                const SaveOptions& options) {

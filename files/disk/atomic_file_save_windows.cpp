@@ -1,6 +1,5 @@
-// The Windows side of the file system: names are UTF-16, and a file is replaced by a temporary
-// file beside it, flushed, and put in the target's place (ReplaceFileW over an existing file,
-// a move written through for a new one).
+// Saving a file on Windows: a temporary file beside it, flushed, and put in the target's place
+// (ReplaceFileW over an existing file, a move written through for a new one).
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
@@ -16,21 +15,10 @@
 #include "save_reasons.h"
 #include "temporary_files.h"
 #include "windows_long_paths.h"
-#include "windows1252.h"
 
 namespace corvantis {
 
 namespace fs = std::filesystem;
-
-fs::path NativeName(std::string_view windows1252) {
-    const std::u16string text = DecodeWindows1252(windows1252);
-    return fs::path(std::wstring(text.begin(), text.end()));
-}
-
-std::optional<std::string> NameAsWindows1252(const fs::path& name) {
-    const std::wstring& text = name.native();
-    return EncodeWindows1252(std::u16string(text.begin(), text.end()));
-}
 
 namespace {
 
@@ -129,56 +117,6 @@ bool TakeTheName(const fs::path& temporary, const fs::path& target, bool targetE
 }
 
 }  // namespace
-
-std::wstring WindowsPath(const fs::path& path) {
-    // CreateFileW takes at most MAX_PATH - 1 characters; a folder MAX_PATH - 12.
-    constexpr std::size_t kShortEnough = MAX_PATH - 12;
-    const std::wstring& text = path.native();
-    // Already in that form, or a device's (\\.\).
-    if (text.empty() || text.rfind(L"\\\\?\\", 0) == 0 || text.rfind(L"\\\\.\\", 0) == 0)
-        return text;
-    // GetFullPathNameW rather than fs::absolute, which takes \\server\share for a folder of the
-    // current drive; it also resolves "." and "..", which the prefix would pass on as names.
-    const DWORD size = ::GetFullPathNameW(text.c_str(), 0, nullptr, nullptr);
-    if (size == 0) return text;
-    std::wstring full(size, L'\0');
-    const DWORD length = ::GetFullPathNameW(text.c_str(), size, full.data(), nullptr);
-    if (length == 0 || length >= size) return text;
-    full.resize(length);
-    if (full.size() < kShortEnough) return text;
-    if (full.rfind(L"\\\\", 0) == 0) return L"\\\\?\\UNC\\" + full.substr(2);  // \\server\share
-    return L"\\\\?\\" + full;
-}
-
-std::optional<fs::path> OtherNameAnswering(const fs::path& path) {
-    WIN32_FIND_DATAW found{};
-    const HANDLE search = ::FindFirstFileW(WindowsPath(path).c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE) return std::nullopt;
-    ::FindClose(search);
-    const std::wstring asked = path.filename().native();
-    const std::wstring onDisk = found.cFileName;
-    if (::CompareStringOrdinal(asked.c_str(), static_cast<int>(asked.size()), onDisk.c_str(),
-                               static_cast<int>(onDisk.size()), TRUE) == CSTR_EQUAL)
-        return std::nullopt;
-    return fs::path(onDisk);
-}
-
-bool ProcessMayBeRunning(std::uint64_t id) {
-    if (id > 0xFFFFFFFFu) return false;
-    const HANDLE process =
-        ::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, static_cast<DWORD>(id));
-    // ERROR_INVALID_PARAMETER: no process has that number; any other refusal: it runs, out of
-    // this user's reach.
-    if (!process) return ::GetLastError() != ERROR_INVALID_PARAMETER;
-    DWORD exitCode = 0;
-    const bool running = !::GetExitCodeProcess(process, &exitCode) || exitCode == STILL_ACTIVE;
-    ::CloseHandle(process);
-    return running;
-}
-
-std::string DisplayPath(const fs::path& path) {
-    return Utf8(path.generic_wstring());
-}
 
 SaveOutcome SaveFileAtomically(const fs::path& target, std::string_view bytes,
                                const SaveOptions& options) {

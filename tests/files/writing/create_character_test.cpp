@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "create_character_problems.h"
 #include "native_names.h"
 #include "read_character.h"
 #include "temp_game_folder.h"
@@ -19,6 +20,7 @@ namespace corvantis {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::DescribeProblems;
 using testing::ListFiles;
 using testing::ReadBytes;
 using testing::TempFolder;

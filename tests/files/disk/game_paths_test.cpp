@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "native_names.h"
+#include "path_display.h"
 #include "temp_game_folder.h"
 
 namespace corvantis {
@@ -36,7 +37,7 @@ TEST(ResolveGamePath, TurnsTheGamesBytesIntoTheNativeName) {
     TempGameFolder game;
     const GamePath where = ResolveGamePath(game.root(), {"data", "actor", "M\xfcller \x80.act"});
     EXPECT_EQ(where.path.filename(), NativeName("M\xfcller \x80.act"));
-    EXPECT_EQ(DisplayPath(where.path.filename()), "M\xc3\xbcller \xe2\x82\xac.act");
+    EXPECT_EQ(PathForPlayer(where.path.filename()), "M\xc3\xbcller \xe2\x82\xac.act");
     EXPECT_EQ(NameAsWindows1252(where.path.filename()), "M\xfcller \x80.act");
 }
 

@@ -32,7 +32,4 @@ std::optional<std::string> NameAsWindows1252(const std::filesystem::path& name);
 // on POSIX systems, whose names have no aliases.
 std::optional<std::filesystem::path> OtherNameAnswering(const std::filesystem::path& path);
 
-// A path as UTF-8 with '/' between its parts, for messages.
-std::string DisplayPath(const std::filesystem::path& path);
-
 }  // namespace corvantis

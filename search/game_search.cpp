@@ -56,19 +56,6 @@ fs::path FindAmongEntries(const fs::path& folder, std::string_view lowerName,
 
 }  // namespace
 
-fs::path SubfolderAnyCase(const fs::path& folder, std::string_view name) {
-    if (folder.empty()) return {};
-    const fs::path exact = folder / fs::u8path(name);
-    if (IsFolder(exact)) return exact;
-    return FindAmongEntries(folder, LowerCase(name), SearchLimits{}.entriesPerFolder);
-}
-
-bool IsGameFolder(const fs::path& folder) {
-    const fs::path data = SubfolderAnyCase(folder, "data");
-    return !data.empty() && !SubfolderAnyCase(data, "actor").empty() &&
-           !SubfolderAnyCase(data, "mission").empty();
-}
-
 GameSearch::GameSearch(const SearchLimits& limits)
     : m_limits(limits), m_deadline(std::chrono::steady_clock::now() + limits.time) {}
 

@@ -5,7 +5,6 @@
 #include "character_file_paths.h"
 #include "head_model.h"
 #include "last_name_check.h"
-#include "native_names.h"
 #include "number_reading.h"
 #include "profile_file.h"
 #include "text_line_writer.h"
@@ -85,21 +84,6 @@ CreateCharacterResult CreateCharacterFiles(const SheetValues& sheet, const fs::p
     result.files.push_back(SaveGameFile(biography, bytes.biography, options));
     result.files.push_back(SaveGameFile(profile, bytes.profile, options));
     return result;
-}
-
-std::string DescribeProblems(const CreateCharacterResult& result, const fs::path& gameFolder) {
-    if (!result.refusal.empty()) return result.refusal;
-    std::string text;
-    for (const FileOutcome& f : result.files) {
-        if (f.written) continue;
-        if (!text.empty()) text += '\n';
-        const fs::path relative =
-            gameFolder.empty() ? f.path : f.path.lexically_relative(gameFolder);
-        text += "The ";
-        text += GameFileDescription(f.file);
-        text += " " + DisplayPath(relative) + " was not written: " + f.reason + ".";
-    }
-    return text;
 }
 
 }  // namespace corvantis

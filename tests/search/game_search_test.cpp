@@ -9,11 +9,14 @@
 #include <vector>
 
 #include "../files/temp_game_folder.h"
+#include "game_folder_check.h"
 
 namespace corvantis {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::IsGameFolder;
+using testing::SubfolderAnyCase;
 
 void MakeFolders(const fs::path& root, std::initializer_list<const char*> folders) {
     for (const char* folder : folders) fs::create_directories(root / fs::u8path(folder));

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "native_names.h"
+
 namespace corvantis {
 namespace {
 
@@ -18,6 +20,11 @@ TEST(PathDisplay, ShowsThePathAsTheSystemWritesItAndReadsItBack) {
         EXPECT_EQ(PathForPlayer(path), expected);
         EXPECT_EQ(PathFromPlayerText(PathForPlayer(path)), path);
     }
+}
+
+// The name of another operative's file that answers in a game file's place is shown this way.
+TEST(PathDisplay, ShowsANameMadeOfTheGamesBytesInUtf8) {
+    EXPECT_EQ(PathForPlayer(NativeName("M\xfcller \x80.act")), "M\xc3\xbcller \xe2\x82\xac.act");
 }
 
 #ifndef _WIN32

@@ -29,14 +29,6 @@ struct SearchLimits {
     const std::atomic<bool>* cancel = nullptr;  // set by another thread: stop soon
 };
 
-// Whether `folder` is an installation of the game: it holds data/actor and data/mission (in any
-// letter case, as the game comes from Windows).
-bool IsGameFolder(const std::filesystem::path& folder);
-
-// The folder named `name` inside `folder`, in any letter case (the exact spelling first); empty
-// when there is none. Reads `folder` only when the exact spelling is not there.
-std::filesystem::path SubfolderAnyCase(const std::filesystem::path& folder, std::string_view name);
-
 // One bounded search over several places. Links to folders are followed, but at most one on any
 // path down from a place, and no folder is read twice, so links cannot loop. Folders that cannot
 // be read are passed over without a word.
@@ -54,7 +46,9 @@ public:
     // The folders inside `folder` (links to folders too), sorted by name; one folder read.
     std::vector<std::filesystem::path> Subfolders(const std::filesystem::path& folder);
 
-    // SubfolderAnyCase, counted against the limits.
+    // The folder named `name` inside `folder`, in any letter case (the exact spelling first),
+    // counted against the limits; empty when there is none. Reads `folder` only when the exact
+    // spelling is not there.
     std::filesystem::path Subfolder(const std::filesystem::path& folder, std::string_view name);
 
     // Whether the search must stop: a limit was reached or it was cancelled.

@@ -4,6 +4,7 @@
 
 #include "game_paths.h"
 #include "native_names.h"
+#include "path_display.h"
 
 namespace corvantis {
 
@@ -14,7 +15,7 @@ GameFileLocation Locate(GameFile file, const std::filesystem::path& gameFolder,
     GamePath where = ResolveGamePath(gameFolder, components);
     std::string other;
     if (where.missingFolder.empty())
-        if (const auto name = OtherNameAnswering(where.path)) other = DisplayPath(*name);
+        if (const auto name = OtherNameAnswering(where.path)) other = PathForPlayer(*name);
     return {file, std::move(where.path), std::move(where.missingFolder), std::move(other)};
 }
 
