@@ -1,6 +1,7 @@
 #include "background_game_search.h"
 
 #include <atomic>
+#include <mutex>
 #include <thread>
 #include <utility>
 
@@ -10,8 +11,9 @@ namespace corvantis {
 // that started it.
 struct BackgroundGameSearch::Shared {
     std::atomic<bool> cancel{false};
-    // Read and written on the window's thread only.
-    bool abandoned = false;
+    // Once set, nothing more is posted: `post` may reach objects gone with the starter.
+    std::mutex lock;
+    bool abandoned = false;  // set under `lock`, on the window's thread only
 };
 
 BackgroundGameSearch::BackgroundGameSearch(FindGamesFunction findGames, PostFunction post,
@@ -26,7 +28,10 @@ BackgroundGameSearch::BackgroundGameSearch(FindGamesFunction findGames, PostFunc
             // A search that fails has found nothing; the player can still browse.
             games.clear();
         }
+        const std::lock_guard<std::mutex> hold(shared->lock);
+        if (shared->abandoned) return;
         post([shared, found = std::move(found), games = std::move(games)]() mutable {
+            // On the window's thread, the only one that sets it: abandoned after the post.
             if (!shared->abandoned) found(std::move(games));
         });
     }).detach();
@@ -34,6 +39,8 @@ BackgroundGameSearch::BackgroundGameSearch(FindGamesFunction findGames, PostFunc
 
 BackgroundGameSearch::~BackgroundGameSearch() {
     m_shared->cancel = true;
+    // Waits at most for a post under way, never for the search.
+    const std::lock_guard<std::mutex> hold(m_shared->lock);
     m_shared->abandoned = true;
 }
 

@@ -10,8 +10,9 @@ namespace corvantis {
 
 // A game search on a thread of its own, so that the window never waits for the disk; its result
 // comes back on the window's thread. A search that fails has found nothing. Whoever started it
-// never waits for it either: once this object is gone, the search is told to stop and its result
-// is dropped, however long it still takes.
+// never waits for it either: once this object is gone, the search is told to stop and nothing more
+// is posted, however long it still takes (a post under way when it goes is finished first, and its
+// task then does nothing).
 class BackgroundGameSearch {
 public:
     // Runs `task` on the window's thread, later (the window's own event queue).

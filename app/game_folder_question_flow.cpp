@@ -19,7 +19,7 @@ void GameFolderQuestionFlow::Start() {
     m_view.SetStatus(kLookingForGameText);
     ShowFound({});  // the current folder, while the search runs
     m_search = std::make_unique<BackgroundGameSearch>(
-        m_findGames, [this](std::function<void()> task) { m_view.Post(std::move(task)); },
+        m_findGames, [view = &m_view](std::function<void()> task) { view->Post(std::move(task)); },
         [this](std::vector<FoundGame> found) {
             m_searchEnded = true;
             ShowFound(found);

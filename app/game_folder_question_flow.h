@@ -26,7 +26,8 @@ public:
         const std::filesystem::path& startIn) = 0;
     // Ends the dialog with `result` (kOkResult, kBrowsedResult, kClosedResult).
     virtual void Finish(int result) = 0;
-    // Runs `task` later on the window's thread; used by the search's thread.
+    // Runs `task` later on the window's thread; called from the search's thread while the flow
+    // lives (a task may still run after the flow is gone, and then does nothing).
     virtual void Post(std::function<void()> task) = 0;
 };
 

@@ -137,10 +137,14 @@ TEST(GameFolderQuestionFlow, AnAnswerBeforeTheSearchEndsNeverWaitsForIt) {
         flow.NotNow();  // returns at once, the search still running
         EXPECT_FALSE(flow.SearchEnded());
     }
-    // The search is told to stop, and what it hands over afterwards changes nothing.
-    view.RunPosted();
+    // The search is told to stop, and posts nothing once its flow is gone.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!sawCancel->load() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::yield();
     EXPECT_TRUE(sawCancel->load());
-    EXPECT_TRUE(view.choices.lines.empty());
+    std::unique_lock<std::mutex> hold(view.lock);
+    EXPECT_FALSE(view.arrived.wait_for(hold, std::chrono::milliseconds(200),
+                                       [&] { return !view.posted.empty(); }));
 }
 
 }  // namespace
