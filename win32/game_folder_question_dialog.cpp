@@ -2,14 +2,16 @@
 
 #include <commctrl.h>
 
+#include <atomic>
+#include <memory>
 #include <string>
 #include <utility>
 
 #include "dialog_dispatch.h"
+#include "dialog_layout.h"
 #include "dpi.h"
-#include "exception_display.h"
-#include "game_places.h"
 #include "wide_text.h"
+#include "window_plumbing.h"
 
 namespace corvantis {
 
@@ -17,15 +19,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr wchar_t kObjectNameProperty[] = L"CorvantisObjectName";
 constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
-// Posted by the search's thread when it has ended.
-constexpr UINT kSearchEndedMessage = WM_APP + 1;
-
-RECT ScaledRect(const ControlRect& rect, int dpi) {
-    return {ScaleForDpi(rect.left, dpi), ScaleForDpi(rect.top, dpi),
-            ScaleForDpi(rect.left + rect.width, dpi), ScaleForDpi(rect.top + rect.height, dpi)};
-}
+// Carries a task of the flow (a heap std::function<void()>) to the dialog's thread.
+constexpr UINT kRunTaskMessage = WM_APP + 1;
 
 int ControlId(const DialogControl& control) {
     const std::string_view name = control.name;
@@ -38,11 +34,35 @@ int ControlId(const DialogControl& control) {
 
 }  // namespace
 
-std::vector<FoundGame> FindGamesOnThisComputer(const std::atomic<bool>& cancel) {
-    SearchLimits limits;
-    limits.cancel = &cancel;
-    return FindInstalledGames(limits);
-}
+// The flow's view: the dialog's own answers while it shows, and the posting of the search's
+// result, which may come after the dialog is gone: then the task is dropped.
+class GameFolderQuestionDialog::FlowView final : public GameFolderQuestionView {
+public:
+    explicit FlowView(GameFolderQuestionDialog& dialog) : m_dialog(dialog) {}
+
+    // The window the tasks go to; none once it is gone.
+    void SetTaskTarget(HWND window) { m_taskTarget = window; }
+
+    void ShowChoices(const GameFolderChoices& choices) override { m_dialog.ShowChoices(choices); }
+    int SelectedLine() const override { return m_dialog.SelectedLine(); }
+    void SetStatus(const std::string& text) override { m_dialog.SetStatus(text); }
+    std::optional<fs::path> ChooseFolder(const fs::path& startIn) override {
+        return m_dialog.ChooseFolder(startIn);
+    }
+    void Finish(int result) override { m_dialog.Finish(result); }
+    void Post(std::function<void()> task) override {
+        // On the search's thread: a window already gone refuses the message.
+        const HWND target = m_taskTarget.load();
+        if (!target) return;
+        auto carried = std::make_unique<std::function<void()>>(std::move(task));
+        if (PostMessageW(target, kRunTaskMessage, 0, reinterpret_cast<LPARAM>(carried.get())))
+            carried.release();  // the message's handler owns it now
+    }
+
+private:
+    GameFolderQuestionDialog& m_dialog;  // called on the window's thread while it shows only
+    std::atomic<HWND> m_taskTarget{nullptr};
+};
 
 GameFolderQuestionDialog::GameFolderQuestionDialog(HINSTANCE instance, FindGamesFunction findGames,
                                                    ChooseFolderFunction chooseFolder)
@@ -50,9 +70,7 @@ GameFolderQuestionDialog::GameFolderQuestionDialog(HINSTANCE instance, FindGames
       m_findGames(std::move(findGames)),
       m_chooseFolder(std::move(chooseFolder)) {}
 
-GameFolderQuestionDialog::~GameFolderQuestionDialog() {
-    StopSearch();
-}
+GameFolderQuestionDialog::~GameFolderQuestionDialog() = default;
 
 std::optional<fs::path> GameFolderQuestionDialog::Ask(HWND owner,
                                                       const std::optional<fs::path>& current) {
@@ -65,37 +83,38 @@ std::optional<fs::path> GameFolderQuestionDialog::Ask(HWND owner,
     Template dialog{};
     dialog.header.style = kStyle;
     m_owner = owner;
-    m_current = current;
-    m_chosen.reset();
+    m_flowView = std::make_shared<FlowView>(*this);
+    // The search holds the view for as long as it may post to it.
+    FindGamesFunction findGames = [find = m_findGames, view = m_flowView](
+                                      const std::atomic<bool>& cancel) { return find(cancel); };
+    m_flow.emplace(*m_flowView, current, std::move(findGames));
     DialogBoxIndirectParamW(m_instance, &dialog.header, owner,
                             &GameFolderQuestionDialog::DialogProcedure,
                             reinterpret_cast<LPARAM>(this));
-    StopSearch();
+    const std::optional<fs::path> chosen = m_flow->Chosen();
+    m_flow.reset();
+    m_flowView.reset();
     m_owner = nullptr;
     if (m_font) DeleteObject(m_font);
     m_font = nullptr;
-    return m_chosen;
+    return chosen;
 }
 
 void GameFolderQuestionDialog::BuildControls(int dpi) {
     const GameFolderQuestionTable& table = GameFolderQuestion();
-    const ControlFont& font = table.dialog.font;
-    m_font =
-        CreateFontW(-ScaleForDpi(font.pixelHeight, dpi), 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL,
-                    FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                    CLEARTYPE_QUALITY, VARIABLE_PITCH | FF_SWISS, Widen(font.family).c_str());
+    m_font = MakeDialogFont(table.dialog.font, dpi);
     SendMessageW(m_window, WM_SETFONT, reinterpret_cast<WPARAM>(m_font), FALSE);
     SetWindowTextW(m_window, Widen(table.dialog.caption).c_str());
 
     auto make = [&](const wchar_t* className, const std::wstring& text, DWORD style, DWORD exStyle,
                     const ControlRect& rect, int id, const char* name) {
-        const RECT place = ScaledRect(rect, dpi);
+        const RECT place = ScaledDialogRect(rect, dpi);
         const HWND window = CreateWindowExW(
             exStyle, className, text.c_str(), WS_CHILD | WS_VISIBLE | style, place.left, place.top,
             place.right - place.left, place.bottom - place.top, m_window,
             reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), m_instance, nullptr);
         if (!window) return window;
-        SetPropW(window, kObjectNameProperty, const_cast<char*>(name));
+        SetObjectName(window, name);
         SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(m_font), FALSE);
         return window;
     };
@@ -123,127 +142,84 @@ void GameFolderQuestionDialog::BuildControls(int dpi) {
 
 void GameFolderQuestionDialog::Place(int dpi) {
     const GameFolderQuestionTable& table = GameFolderQuestion();
-    RECT frame{0, 0, ScaleForDpi(table.dialog.clientWidth, dpi),
-               ScaleForDpi(table.dialog.clientHeight, dpi)};
-    AdjustWindowRectEx(&frame, kStyle, FALSE,
-                       static_cast<DWORD>(GetWindowLongPtrW(m_window, GWL_EXSTYLE)));
-    const int width = frame.right - frame.left;
-    const int height = frame.bottom - frame.top;
-    // Centred over the sheet, within its monitor's work area.
-    RECT over{};
-    MONITORINFO monitor{};
-    monitor.cbSize = sizeof(monitor);
-    GetMonitorInfoW(MonitorFromWindow(m_owner ? m_owner : m_window, MONITOR_DEFAULTTOPRIMARY),
-                    &monitor);
-    if (!m_owner || !GetWindowRect(m_owner, &over) || IsIconic(m_owner)) over = monitor.rcWork;
-    LONG left = over.left + (over.right - over.left - width) / 2;
-    LONG top = over.top + (over.bottom - over.top - height) / 2;
-    const RECT& area = monitor.rcWork;
-    if (left + width > area.right) left = area.right - width;
-    if (top + height > area.bottom) top = area.bottom - height;
-    if (left < area.left) left = area.left;
-    if (top < area.top) top = area.top;
-    SetWindowPos(m_window, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+    const SIZE size =
+        DialogFrameSize(m_window, table.dialog.clientWidth, table.dialog.clientHeight, dpi);
+    const POINT place = DialogPlace(m_owner, m_window, size);
+    SetWindowPos(m_window, nullptr, place.x, place.y, size.cx, size.cy,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void GameFolderQuestionDialog::StartSearch() {
-    StopSearch();
-    m_cancel = false;
-    const HWND window = m_window;
-    m_search = std::thread([this, window] {
-        std::vector<FoundGame> found;
-        try {
-            found = m_findGames(m_cancel);
-        } catch (...) {
-            // A search that fails has found nothing; the player can still browse.
-        }
-        {
-            const std::lock_guard<std::mutex> hold(m_foundLock);
-            m_found = std::move(found);
-        }
-        // The dialog waits for this thread before it goes, so the window is still this one's
-        // or already gone (then the message is refused).
-        PostMessageW(window, kSearchEndedMessage, 0, 0);
-    });
-}
-
-void GameFolderQuestionDialog::StopSearch() {
-    m_cancel = true;
-    if (m_search.joinable()) m_search.join();
-}
-
-void GameFolderQuestionDialog::ShowChoices(const std::vector<FoundGame>& found) {
-    m_choices = GameFolderChoiceLines(found, m_current);
+void GameFolderQuestionDialog::ShowChoices(const GameFolderChoices& choices) {
     SendMessageW(m_list, LB_RESETCONTENT, 0, 0);
-    for (const GameFolderChoice& line : m_choices.lines)
+    for (const GameFolderChoice& line : choices.lines)
         SendMessageW(m_list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Widen(line.text).c_str()));
-    SendMessageW(m_list, LB_SETCURSEL, static_cast<WPARAM>(m_choices.selected), 0);
-    EnableWindow(GetDlgItem(m_window, IDOK), m_choices.selected >= 0);
+    SendMessageW(m_list, LB_SETCURSEL, static_cast<WPARAM>(choices.selected), 0);
+    EnableWindow(GetDlgItem(m_window, IDOK), choices.selected >= 0);
 }
 
-void GameFolderQuestionDialog::UseSelected() {
-    const LRESULT row = SendMessageW(m_list, LB_GETCURSEL, 0, 0);
-    if (row < 0 || row >= static_cast<LRESULT>(m_choices.lines.size())) return;
-    m_chosen = m_choices.lines[static_cast<std::size_t>(row)].folder;
-    Finish(kOkResult);
+int GameFolderQuestionDialog::SelectedLine() const {
+    return static_cast<int>(SendMessageW(m_list, LB_GETCURSEL, 0, 0));
 }
 
-void GameFolderQuestionDialog::Browse() {
-    const LRESULT row = SendMessageW(m_list, LB_GETCURSEL, 0, 0);
-    fs::path start = m_current.value_or(fs::path());
-    if (row >= 0 && row < static_cast<LRESULT>(m_choices.lines.size()))
-        start = m_choices.lines[static_cast<std::size_t>(row)].folder;
-    if (!m_chooseFolder) return;
-    const std::optional<fs::path> chosen = m_chooseFolder(m_window, start);
-    if (!chosen) return;  // back to the list
-    m_chosen = chosen;
-    Finish(kBrowsedResult);
+void GameFolderQuestionDialog::SetStatus(const std::string& text) {
+    SetDlgItemTextW(m_window, kStatusId, Widen(text).c_str());
+}
+
+std::optional<fs::path> GameFolderQuestionDialog::ChooseFolder(const fs::path& startIn) {
+    if (!m_chooseFolder) return std::nullopt;
+    return m_chooseFolder(m_window, startIn);
 }
 
 void GameFolderQuestionDialog::Finish(int result) {
-    if (result != kOkResult && result != kBrowsedResult) m_chosen.reset();
     EndDialog(m_window, result);
 }
 
-INT_PTR GameFolderQuestionDialog::HandleMessage(UINT message, WPARAM wParam, LPARAM) {
+void GameFolderQuestionDialog::DropPostedTasks() {
+    // The tasks still waiting when the dialog goes are deleted unrun.
+    MSG message{};
+    while (PeekMessageW(&message, m_window, kRunTaskMessage, kRunTaskMessage, PM_REMOVE)) {
+        if (message.message == WM_QUIT) {  // always taken, whatever the filter: put it back
+            PostQuitMessage(static_cast<int>(message.wParam));
+            break;
+        }
+        delete reinterpret_cast<std::function<void()>*>(message.lParam);
+    }
+}
+
+INT_PTR GameFolderQuestionDialog::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_INITDIALOG: {
             const int dpi = m_owner ? WindowDpi(m_owner) : WindowDpi(m_window);
             m_list = nullptr;
             BuildControls(dpi);
             Place(dpi);
-            ShowChoices({});  // the current folder, while the search runs
-            StartSearch();
+            m_flowView->SetTaskTarget(m_window);
+            m_flow->Start();
             SetFocus(m_list);
             return FALSE;  // the focus is set
         }
-        case kSearchEndedMessage: {
-            std::vector<FoundGame> found;
-            {
-                const std::lock_guard<std::mutex> hold(m_foundLock);
-                found = std::move(m_found);
-            }
-            ShowChoices(found);
-            SetDlgItemTextW(m_window, kStatusId, Widen(SearchEndedText(found.size())).c_str());
+        case kRunTaskMessage: {
+            const std::unique_ptr<std::function<void()>> task(
+                reinterpret_cast<std::function<void()>*>(lParam));
+            if (task && *task) (*task)();
             return TRUE;
         }
         case WM_COMMAND:
             switch (LOWORD(wParam)) {
                 case IDOK:
-                    UseSelected();
+                    m_flow->UseSelected();
                     break;
                 case IDCANCEL:  // Not Now, Escape
-                    Finish(kClosedResult);
+                    m_flow->NotNow();
                     break;
                 case kBrowseId:
-                    Browse();
+                    m_flow->Browse();
                     break;
                 case kListId:
                     if (HIWORD(wParam) == LBN_DBLCLK) {
-                        UseSelected();
+                        m_flow->UseSelected();
                     } else if (HIWORD(wParam) == LBN_SELCHANGE) {
-                        EnableWindow(GetDlgItem(m_window, IDOK),
-                                     SendMessageW(m_list, LB_GETCURSEL, 0, 0) >= 0);
+                        EnableWindow(GetDlgItem(m_window, IDOK), SelectedLine() >= 0);
                     }
                     break;
                 default:
@@ -251,8 +227,12 @@ INT_PTR GameFolderQuestionDialog::HandleMessage(UINT message, WPARAM wParam, LPA
             }
             return TRUE;
         case WM_CLOSE:
-            Finish(kClosedResult);
+            m_flow->NotNow();
             return TRUE;
+        case WM_DESTROY:
+            m_flowView->SetTaskTarget(nullptr);
+            DropPostedTasks();
+            return FALSE;
         default:
             return FALSE;
     }

@@ -2,33 +2,24 @@
 
 #include <windows.h>
 
-#include <atomic>
 #include <filesystem>
 #include <functional>
-#include <mutex>
+#include <memory>
 #include <optional>
-#include <thread>
-#include <vector>
+#include <string>
 
 #include "game_folder_question.h"
+#include "game_folder_question_flow.h"
 
 namespace corvantis {
-
-// Finds the game's installations. It runs on a thread of its own and should end soon once
-// `cancel` is set.
-using FindGamesFunction = std::function<std::vector<FoundGame>(const std::atomic<bool>& cancel)>;
-// The search of this computer's own places.
-std::vector<FoundGame> FindGamesOnThisComputer(const std::atomic<bool>& cancel);
 
 // The folder chooser "Browse..." opens at `startIn`, modal to `owner`; nothing when cancelled.
 using ChooseFolderFunction = std::function<std::optional<std::filesystem::path>(
     HWND owner, const std::filesystem::path& startIn)>;
 
-// "Where is the game?", built from its table: the search starts when the dialog opens, off the
-// window's thread, with "Looking for the game..." shown meanwhile; the list fills in when it ends.
-// "Use This Folder" (Enter, a double click) takes the selected line, "Browse..." the folder
-// chooser's answer (cancelling it returns to the list), "Not Now", Escape and the close box
-// nothing.
+// "Where is the game?", built from its table, as the window of the question's flow
+// (GameFolderQuestionFlow), which decides what each button does and runs the search off the
+// window's thread: the flow's results come back to the dialog's window as posted messages.
 class GameFolderQuestionDialog {
 public:
     GameFolderQuestionDialog(HINSTANCE instance, FindGamesFunction findGames,
@@ -38,8 +29,8 @@ public:
     GameFolderQuestionDialog& operator=(const GameFolderQuestionDialog&) = delete;
 
     // Shows the dialog modally over `owner`, `current` (the game folder now; none at a start
-    // without one) marked in the list, and returns the folder chosen; none for "Not Now". The
-    // search has ended when this returns.
+    // without one) marked in the list, and returns the folder chosen; none for "Not Now". Never
+    // waits for a search still running: its result is dropped.
     std::optional<std::filesystem::path> Ask(HWND owner,
                                              const std::optional<std::filesystem::path>& current);
 
@@ -50,17 +41,21 @@ public:
     static constexpr int kStatusId = 202;
 
 private:
+    class FlowView;
+
+    // What the flow asks of the dialog.
+    void ShowChoices(const GameFolderChoices& choices);
+    int SelectedLine() const;
+    void SetStatus(const std::string& text);
+    std::optional<std::filesystem::path> ChooseFolder(const std::filesystem::path& startIn);
+    void Finish(int result);
+
     static INT_PTR CALLBACK DialogProcedure(HWND window, UINT message, WPARAM wParam,
                                             LPARAM lParam);
     INT_PTR HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void BuildControls(int dpi);
     void Place(int dpi);
-    void StartSearch();
-    void StopSearch();
-    void ShowChoices(const std::vector<FoundGame>& found);
-    void UseSelected();
-    void Browse();
-    void Finish(int result);
+    void DropPostedTasks();
 
     HINSTANCE m_instance;
     FindGamesFunction m_findGames;
@@ -69,13 +64,10 @@ private:
     HWND m_owner = nullptr;
     HWND m_list = nullptr;
     HFONT m_font = nullptr;
-    std::optional<std::filesystem::path> m_current;
-    GameFolderChoices m_choices;
-    std::optional<std::filesystem::path> m_chosen;
-    std::atomic<bool> m_cancel{false};
-    std::mutex m_foundLock;
-    std::vector<FoundGame> m_found;  // the search's answer, handed over under the lock
-    std::thread m_search;
+    // The flow's view, kept alive by the search it starts for as long as that may post to it.
+    std::shared_ptr<FlowView> m_flowView;
+    // While the dialog shows.
+    std::optional<GameFolderQuestionFlow> m_flow;
 };
 
 }  // namespace corvantis

@@ -6,35 +6,22 @@
 #include <vector>
 
 #include "dialog_dispatch.h"
+#include "dialog_layout.h"
 #include "dpi.h"
 #include "exception_display.h"
 #include "program_icon.h"
 #include "wide_text.h"
+#include "window_plumbing.h"
 
 namespace corvantis {
 
 namespace {
 
-constexpr wchar_t kObjectNameProperty[] = L"CorvantisObjectName";
 constexpr int kFirstControlId = 100;
 
 constexpr DWORD kFixedStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
 constexpr DWORD kResizableStyle =
     WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
-
-HFONT MakeFont(const ControlFont& font, int dpi) {
-    return CreateFontW(-ScaleForDpi(font.pixelHeight, dpi), 0, 0, 0,
-                       font.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY,
-                       VARIABLE_PITCH | FF_SWISS, Widen(font.family).c_str());
-}
-
-RECT ScaledRect(const ControlRect& rect, int dpi, int offsetLeft, int offsetTop) {
-    const int left = ScaleForDpi(rect.left + offsetLeft, dpi);
-    const int top = ScaleForDpi(rect.top + offsetTop, dpi);
-    return {left, top, ScaleForDpi(rect.left + offsetLeft + rect.width, dpi),
-            ScaleForDpi(rect.top + offsetTop + rect.height, dpi)};
-}
 
 // A label's size for its text: one line as wide as the text, or wrapped within its width.
 SIZE LabelSize(HWND label, HFONT font, const std::wstring& text, bool wordWrap, SIZE laidOut) {
@@ -79,7 +66,7 @@ int InformationDialog::ShowModal(HWND owner) {
 }
 
 void InformationDialog::BuildControls(int dpi) {
-    m_dialogFont = MakeFont(m_table.font, dpi);
+    m_dialogFont = MakeDialogFont(m_table.font, dpi);
     SendMessageW(m_window, WM_SETFONT, reinterpret_cast<WPARAM>(m_dialogFont), FALSE);
     SetWindowTextW(m_window, Widen(m_table.caption).c_str());
     if (m_table.showsProgramIcon) SetWindowIcons(m_window, m_instance, dpi);
@@ -98,7 +85,7 @@ void InformationDialog::BuildControls(int dpi) {
                     offsetTop = parent.rect.top;
                 }
         }
-        const RECT place = ScaledRect(control.rect, dpi, offsetLeft, offsetTop);
+        const RECT place = ScaledDialogRect(control.rect, dpi, offsetLeft, offsetTop);
         const std::wstring text = Widen(control.text);
         const wchar_t* className = WC_STATICW;
         DWORD style = WS_CHILD | WS_VISIBLE;
@@ -127,10 +114,10 @@ void InformationDialog::BuildControls(int dpi) {
                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), m_instance, nullptr);
         if (!window) continue;
         windows[i] = window;
-        SetPropW(window, kObjectNameProperty, const_cast<char*>(control.name));
+        SetObjectName(window, control.name);
         HFONT font = m_dialogFont;
         if (control.hasOwnFont) {
-            font = MakeFont(control.font, dpi);
+            font = MakeDialogFont(control.font, dpi);
             m_ownFonts.push_back(font);
         }
         SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
@@ -156,31 +143,18 @@ void InformationDialog::BuildControls(int dpi) {
 }
 
 void InformationDialog::Place(int dpi) {
-    const DWORD style = static_cast<DWORD>(GetWindowLongPtrW(m_window, GWL_STYLE));
-    const DWORD extendedStyle = static_cast<DWORD>(GetWindowLongPtrW(m_window, GWL_EXSTYLE));
-    RECT frame{0, 0, ScaleForDpi(m_table.clientWidth, dpi), ScaleForDpi(m_table.clientHeight, dpi)};
-    AdjustWindowRectEx(&frame, style, FALSE, extendedStyle);
-    int width = frame.right - frame.left;
-    int height = frame.bottom - frame.top;
-    int left = 0;
-    int top = 0;
-    if (m_lastPlace) {
-        left = m_lastPlace->left;
-        top = m_lastPlace->top;
-        if (m_table.frame == DialogFrame::ResizableWindow) {
-            width = m_lastPlace->right - m_lastPlace->left;
-            height = m_lastPlace->bottom - m_lastPlace->top;
-        }
-    } else {
-        MONITORINFO monitor{};
-        monitor.cbSize = sizeof(monitor);
-        GetMonitorInfoW(MonitorFromWindow(m_owner ? m_owner : m_window, MONITOR_DEFAULTTOPRIMARY),
-                        &monitor);
-        const RECT& screen = monitor.rcMonitor;
-        left = screen.left + (screen.right - screen.left - width) / 2;
-        top = screen.top + (screen.bottom - screen.top - height) / 2;
+    const SIZE laidOut = DialogFrameSize(m_window, m_table.clientWidth, m_table.clientHeight, dpi);
+    if (!m_lastPlace) {
+        const POINT place = DialogPlace(m_owner, m_window, laidOut);
+        SetWindowPos(m_window, nullptr, place.x, place.y, laidOut.cx, laidOut.cy,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+        return;
     }
-    SetWindowPos(m_window, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+    const RECT& last = *m_lastPlace;
+    const bool keepsSize = m_table.frame == DialogFrame::ResizableWindow;
+    SetWindowPos(m_window, nullptr, last.left, last.top,
+                 keepsSize ? last.right - last.left : laidOut.cx,
+                 keepsSize ? last.bottom - last.top : laidOut.cy, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void InformationDialog::Finish(int result) {

@@ -13,8 +13,9 @@ namespace corvantis {
 // owner: the owner takes no input while it is shown, and is active again afterwards. The OK
 // button ends it with its modal result, the close box (or Alt+F4, or the system menu's Close)
 // with kClosedResult; Escape does nothing, the dialog having no cancel button. The first showing
-// is centred on the screen; each later one opens where the player left the last (and, for a
-// resizable dialog, at that size).
+// is placed by the dialogs' rule (dialog_layout.h: centred over the owner, within its monitor's
+// work area); each later one opens where the player left the last (and, for a resizable dialog,
+// at that size).
 class InformationDialog {
 public:
     InformationDialog(HINSTANCE instance, const DialogTable& table);

@@ -2,11 +2,9 @@
 
 #include <windows.h>
 
-#include <array>
 #include <filesystem>
 #include <functional>
 #include <optional>
-#include <vector>
 #include <string>
 #include <string_view>
 
@@ -14,33 +12,34 @@
 #include "information_dialog.h"
 #include "layout_scale.h"
 #include "main_menu.h"
-#include "portrait_images.h"
-#include "portrait_selection.h"
+#include "portrait_control.h"
 #include "screen_reader_names.h"
 #include "sheet_control_windows.h"
-#include "skill_budget.h"
-#include "unsaved_sheet.h"
+#include "sheet_flow.h"
+#include "sheet_view.h"
 
 namespace corvantis {
 
 // The program's main window, the character sheet: a sizable top-level window with the menu bar
 // and the program icon, its controls made from the sheet's control table and laid out at the
-// monitor's pixels per inch. The skill bars run the skill point budget, the up-down control the
-// portrait choice, the Create Character button writes the operative's files into the game folder.
-// Closing it, like File > Exit, ends the event loop with exit code 0. Every message it handles
-// runs guarded: an exception is shown, and the program goes on.
-class MainWindow {
+// monitor's pixels per inch. What happens when the player acts is the sheet's flow's (SheetFlow):
+// the window hands it every event and carries out what it asks, as its SheetView. Closing it,
+// like File > Exit, ends the event loop with exit code 0 once the flow agrees. Every message it
+// handles runs guarded: an exception is shown, and the program goes on.
+class MainWindow final : public SheetView {
 public:
-    // Creates the window, hidden. Throws std::system_error when the system refuses it.
+    // Creates the window, hidden, with the sheet's starting state. Throws std::system_error when
+    // the system refuses it.
     explicit MainWindow(HINSTANCE instance);
-    ~MainWindow();
+    ~MainWindow() override;
     MainWindow(const MainWindow&) = delete;
     MainWindow& operator=(const MainWindow&) = delete;
 
     HWND Handle() const { return m_window; }
+    SheetFlow& Flow() { return m_flow; }
 
-    // Shows the window as the program starts: centred on its monitor's work area, never beyond
-    // its left or top edge, the focus on the first field.
+    // Shows the window as the program starts: placed by the sheet's rule on its monitor's work
+    // area, the focus on the first field.
     void Show(int showCommand);
 
     // The sheet's control of that object name; nullptr when there is none.
@@ -51,36 +50,38 @@ public:
     void LayOut(int dpi);
     LayoutScale Scale() const { return m_controls.Scale(); }
 
-    // The game folder the character files go to.
-    const std::filesystem::path& GameFolder() const { return m_gameFolder; }
-    void SetGameFolder(const std::filesystem::path& folder);
+    // The flow's game folder, the one the character files go to, and the folder as the player
+    // reads it (shown once the window has a place for it).
+    const std::filesystem::path& GameFolder() const { return m_flow.GameFolder(); }
+    void SetGameFolder(const std::filesystem::path& folder) { m_flow.SetGameFolder(folder); }
+    const std::string& GameFolderTip() const { return m_gameFolderTip; }
 
-    int PicIndex() const { return m_portrait.picIndex(); }
+    int PicIndex() const { return m_flow.PicIndex(); }
 
-    // File > Open Operative... for `actorFile`: the sheet filled from the operative's files, as
-    // the player would have entered them; what could not be taken over is told.
-    void OpenOperativeFile(const std::filesystem::path& actorFile);
+    // File > Open Operative... for `actorFile`, as the flow runs it.
+    void OpenOperativeFile(const std::filesystem::path& actorFile) {
+        m_flow.OpenOperativeFile(actorFile);
+    }
+    // "Where is the game?" at a start without a usable game folder.
+    void AskForGameFolderAtStart() { m_flow.AskForGameFolderAtStart(); }
 
-    // The choosers File > Open Operative... and File > Game Folder... open (the system's own
-    // unless replaced); each gives nothing when the player cancels.
+    // The choosers File > Open Operative... and "Browse..." open (the system's own unless
+    // replaced); each gives nothing when the player cancels.
     using ChooseFunction = std::function<std::optional<std::filesystem::path>(
         HWND owner, const std::filesystem::path& startIn)>;
     void SetChooseOperative(ChooseFunction choose) { m_chooseOperative = std::move(choose); }
     void SetChooseFolder(ChooseFunction choose) { m_chooseFolder = std::move(choose); }
-
     // The search "Where is the game?" runs (this computer's own places unless replaced).
-    void SetFindGames(FindGamesFunction findGames) { m_findGames = std::move(findGames); }
-
-    // "Where is the game?" at a start without a usable game folder; the folder chosen there
-    // becomes the game folder and is remembered, as File > Game Folder... does.
-    void AskForGameFolderAtStart();
+    void SetFindGames(FindGamesFunction findGames) {
+        m_flow.Services().findGames = std::move(findGames);
+    }
 
     // The shortcut keys of the menu (Ctrl+O), for the event loop.
     HACCEL Accelerators() const { return m_accelerators; }
 
     // Whether the sheet was changed since the start, the last Create Character or the last Open
-    // Operative; File > Exit, closing the window and Open Operative ask before dropping that.
-    bool SheetChanged() const;
+    // Operative.
+    bool SheetChanged() const { return m_flow.SheetChanged(); }
 
     // The dialogs, for finding their windows while shown.
     const InformationDialog& AboutBox() const { return m_aboutBox; }
@@ -92,60 +93,57 @@ public:
     // The window class's name, by which tests and the benchmark find the window.
     static const wchar_t* ClassName();
 
+    // SheetView: what the flow asks of the window.
+    std::string FieldText(std::string_view objectName) const override;
+    void SetFieldText(std::string_view objectName, const std::string& text) override;
+    void SetLabelText(std::string_view objectName, const std::string& text) override;
+    void FocusField(std::string_view objectName) override;
+    int SkillBarPosition(int skill) const override;
+    void SetSkillBarPosition(int skill, int position) override;
+    bool FemaleSelected() const override;
+    void SelectFemale(bool female) override;
+    int PortraitUpDownPosition() const override { return m_portrait.Position(); }
+    void ClickPortraitArrow(UpDownButton button) override;
+    int PortraitCount() const override;
+    void ShowPortrait(int picIndex, const std::string& accessibleName) override;
+    void SetAccessibleName(std::string_view objectName, const std::string& name) override;
+    void AnnounceSkillPoints(int skill, const std::string& announcement) override;
+    int Ask(const Question& question) override;
+    void Warn(const std::string& text) override;
+    void ShowDialog(SheetDialog dialog) override;
+    std::optional<std::filesystem::path> ChooseOperativeFile(
+        const std::filesystem::path& startIn) override;
+    std::optional<std::filesystem::path> AskWhereTheGameIs(
+        const std::optional<std::filesystem::path>& current,
+        const FindGamesFunction& findGames) override;
+    void ShowGameFolder(const std::string& tip) override { m_gameFolderTip = tip; }
+    void EndProgram() override;
+
 private:
     static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam,
                                             LPARAM lParam);
-    static LRESULT CALLBACK UpDownKeys(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
-                                       UINT_PTR id, DWORD_PTR self);
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void HandleMenuCommand(MenuCommand command);
     void HandleControlCommand(HWND control, int notification);
-    void ExitCommand();
-    void AboutCommand();
-    void OpenOperativeCommand();
-    void GameFolderCommand();
-    void SwitchGameFolder(const std::filesystem::path& folder);
-    void AskWhereTheGameIs(const std::optional<std::filesystem::path>& current);
-    std::string OperativeName() const;
-    std::vector<std::string> FillSheet(const SheetValues& values);
+    void SkillBarScrolled(HWND bar, int code);
+    void UpDownMoved();
+    void FollowRadioSelection();
     void DpiChanged(int dpi, const RECT& suggested);
     void FitClientArea();
-
-    void ShowStartingState();
-    void SkillBarScrolled(HWND bar, int code);
-    void MoveSkillBar(int skill, int position);
-    void UpDownMoved();
-    void ClickPortraitArrow(UpDownButton button);
-    void PortraitKey(WPARAM key);
-    void StepPortrait(UpDownButton button);
-    void ShowPortrait();
-    void DrawPortrait(const DRAWITEMSTRUCT& item);
-    void FollowRadioSelection();
-    void CreateCharacter();
-    void ShowRemainingPoints(const std::string& remaining);
-    void ShowMeasuresPreview();
-    void FocusField(std::string_view objectName);
-    SheetSnapshot CurrentSnapshot() const;
-    void MarkSaved();
-    bool MayDiscardChanges();
 
     HINSTANCE m_instance;
     HWND m_window = nullptr;
     ScreenReaderNames m_names;
     SheetControlWindows m_controls;
-    SkillBudget m_budget;
-    PortraitSelection m_portrait;
-    GdiBitmap m_portraitBitmap;
-    int m_upDownPosition = 0;
+    PortraitControl m_portrait;
     HWND m_lastFocus = nullptr;
-    std::filesystem::path m_gameFolder;
+    std::string m_gameFolderTip;
     InformationDialog m_aboutBox;
     InformationDialog m_characterCreated;
     ChooseFunction m_chooseOperative;
     ChooseFunction m_chooseFolder;
-    FindGamesFunction m_findGames;
-    UnsavedSheet m_unsaved;
     HACCEL m_accelerators = nullptr;
+    SheetFlow m_flow;
 };
 
 }  // namespace corvantis

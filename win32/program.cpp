@@ -8,12 +8,11 @@
 
 #include "command_line.h"
 #include "exception_display.h"
-#include "game_folder_question.h"
-#include "game_folder_rule.h"
 #include "game_places.h"
 #include "main_window.h"
 #include "message_loop.h"
 #include "program_identity.h"
+#include "sheet_flow.h"
 #include "wide_text.h"
 
 namespace corvantis {
@@ -100,18 +99,13 @@ int RunProgram(HINSTANCE instance, int showCommand) {
     RunGuarded(nullptr, [&] {
         std::error_code noWorkingFolder;
         const std::filesystem::path workingFolder = std::filesystem::current_path(noWorkingFolder);
+        const StartUpPlan plan =
+            PlanStartUp(commandLine.gameFolder, commandLine.operativeFile, workingFolder);
         MainWindow window(instance);
-        const std::filesystem::path gameFolder =
-            StartingGameFolder(commandLine.gameFolder, workingFolder);
-        window.SetGameFolder(gameFolder);
+        window.SetGameFolder(plan.gameFolder);
         window.Show(showCommand);
-        // Once the sheet shows, so that the question stands over it.
-        if (AsksForGameFolderAtStart(commandLine.gameFolder.has_value(), gameFolder))
-            RunGuarded(window.Handle(), [&] { window.AskForGameFolderAtStart(); });
-        if (commandLine.operativeFile) {
-            RunGuarded(window.Handle(),
-                       [&] { window.OpenOperativeFile(*commandLine.operativeFile); });
-        }
+        // Once the sheet shows, so that what it asks stands over it.
+        RunGuarded(window.Handle(), [&] { window.Flow().AfterFirstShowing(plan); });
         RunMessageLoop(window.Handle(), window.Accelerators());
     });
     return 0;

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "wide_text.h"
+#include "window_plumbing.h"
 
 namespace corvantis {
 
@@ -14,11 +15,6 @@ namespace {
 // Control identifiers: this plus the control's place in the sheet's table. Clear of IDOK and
 // IDCANCEL, which the dialog manager sends for Enter and Escape.
 constexpr int kFirstControlId = 1000;
-constexpr wchar_t kObjectNameProperty[] = L"CorvantisObjectName";
-
-[[noreturn]] void ThrowLastError() {
-    throw std::system_error(static_cast<int>(GetLastError()), std::system_category());
-}
 
 std::size_t TableIndex(std::string_view objectName) {
     const std::vector<SheetControl>& table = SheetControls();
@@ -186,8 +182,7 @@ int SheetControlWindows::ControlId(std::string_view objectName) {
 }
 
 std::string SheetControlWindows::ObjectName(HWND window) {
-    const auto* name = static_cast<const char*>(GetPropW(window, kObjectNameProperty));
-    return name ? std::string(name) : std::string();
+    return ObjectNameOf(window);
 }
 
 std::vector<std::size_t> SheetControlWindows::ChildOrder() {
@@ -266,8 +261,7 @@ void SheetControlWindows::Create(HWND parent, HINSTANCE instance, int dpi) {
             instance, nullptr);
         if (!window) ThrowLastError();
         // The table's names live as long as the program.
-        SetPropW(window, kObjectNameProperty,
-                 const_cast<char*>(control.objectName.c_str()));  // NOLINT: a property is a handle
+        SetObjectName(window, control.objectName.c_str());
         m_windows[index] = window;
         SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(control)), FALSE);
         // A drop-down list is fitted while still empty: resizing one that holds its items
@@ -290,8 +284,7 @@ void SheetControlWindows::GroupSexPair(HINSTANCE instance) {
                                  WS_CHILD | WS_VISIBLE | WS_GROUP | BS_GROUPBOX, 0, 0, 0, 0,
                                  m_parent, nullptr, instance, nullptr);
     if (!m_sexGroup) ThrowLastError();
-    SetPropW(m_sexGroup, kObjectNameProperty,
-             const_cast<char*>(kSexGroupObjectName.data()));  // NOLINT: a property is a handle
+    SetObjectName(m_sexGroup, kSexGroupObjectName.data());
     SetWindowSubclass(m_sexGroup, &DrawsNothing, 0, 0);
     const HWND before = GetWindow(male, GW_HWNDPREV);
     SetWindowPos(m_sexGroup, before ? before : HWND_TOP, 0, 0, 0, 0,

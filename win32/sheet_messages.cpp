@@ -3,11 +3,9 @@
 #include <commctrl.h>
 
 #include <string>
+#include <vector>
 
 #include "program_identity.h"
-#include "open_operative_rules.h"
-#include "replace_question_text.h"
-#include "unsaved_sheet.h"
 #include "wide_text.h"
 
 namespace corvantis {
@@ -17,53 +15,65 @@ void ShowSheetWarning(HWND owner, std::string_view text) {
                 MB_OK | MB_ICONWARNING);
 }
 
+int QuestionButtonId(const Question& question, int answer) {
+    return answer == question.escapeAnswer ? IDCANCEL : kFirstAnswerId + answer;
+}
+
 namespace {
 
-// A question with two answers, the first going ahead, the second ("Cancel") the default and the
-// answer of Escape and the close box. True when the player chose to go ahead.
-bool AskGoAheadOrCancel(HWND owner, std::string_view question, PCWSTR icon, int goAheadId,
-                        std::string_view goAhead, std::string_view cancelText) {
+int AnswerOfButton(const Question& question, int id) {
+    for (int answer = 0; answer < static_cast<int>(question.answers.size()); ++answer)
+        if (QuestionButtonId(question, answer) == id) return answer;
+    return question.escapeAnswer;
+}
+
+// The box without the task dialog: OK and Cancel only, OK standing for the first answer that
+// goes ahead.
+int AskInPlainBox(HWND owner, const Question& question, const std::wstring& text,
+                  const std::wstring& title) {
+    int goAhead = 0;
+    while (goAhead < static_cast<int>(question.answers.size()) && goAhead == question.escapeAnswer)
+        ++goAhead;
+    const UINT icon = question.kind == QuestionKind::Warning ? MB_ICONWARNING : MB_ICONQUESTION;
+    const UINT defaultButton = question.defaultAnswer == goAhead ? MB_DEFBUTTON1 : MB_DEFBUTTON2;
+    return MessageBoxW(owner, text.c_str(), title.c_str(), MB_OKCANCEL | defaultButton | icon) ==
+                   IDOK
+               ? goAhead
+               : question.escapeAnswer;
+}
+
+}  // namespace
+
+int AskQuestion(HWND owner, const Question& question) {
     const std::wstring title = Widen(kApplicationTitle);
-    const std::wstring content = Widen(question);
-    const std::wstring ahead = Widen(goAhead);
-    const std::wstring cancel = Widen(cancelText);
-    const TASKDIALOG_BUTTON buttons[] = {{goAheadId, ahead.c_str()}, {IDCANCEL, cancel.c_str()}};
+    const std::wstring text = Widen(question.text);
+    std::vector<std::wstring> captions;
+    for (const QuestionAnswer& answer : question.answers) captions.push_back(Widen(answer.caption));
+    std::vector<TASKDIALOG_BUTTON> buttons;
+    for (int answer = 0; answer < static_cast<int>(captions.size()); ++answer)
+        buttons.push_back({QuestionButtonId(question, answer),
+                           captions[static_cast<std::size_t>(answer)].c_str()});
+
     TASKDIALOGCONFIG config{};
     config.cbSize = sizeof(config);
     config.hwndParent = owner;
     config.dwFlags = TDF_ALLOW_DIALOG_CANCELLATION | TDF_POSITION_RELATIVE_TO_WINDOW;
     config.pszWindowTitle = title.c_str();
-    config.pszMainIcon = icon;
-    config.pszContent = content.c_str();
-    config.cButtons = 2;
-    config.pButtons = buttons;
-    config.nDefaultButton = IDCANCEL;
-    int chosen = IDCANCEL;
-    if (FAILED(TaskDialogIndirect(&config, &chosen, nullptr, nullptr))) {
-        // Without the task dialog: the plain box, OK standing for the first answer.
-        chosen = MessageBoxW(owner, content.c_str(), title.c_str(),
-                             MB_OKCANCEL | MB_DEFBUTTON2 | MB_ICONWARNING) == IDOK
-                     ? goAheadId
-                     : IDCANCEL;
+    if (question.kind == QuestionKind::Warning) {
+        config.pszMainIcon = TD_WARNING_ICON;
+    } else {
+        // The task dialog has no question mark of its own: the system's icon.
+        config.dwFlags |= TDF_USE_HICON_MAIN;
+        config.hMainIcon = LoadIconW(nullptr, IDI_QUESTION);
     }
-    return chosen == goAheadId;
-}
-
-}  // namespace
-
-bool AskReplaceOperative(HWND owner, std::string_view question) {
-    return AskGoAheadOrCancel(owner, question, TD_WARNING_ICON, kReplaceAnswerId, kReplaceAnswer,
-                              kCancelAnswer);
-}
-
-bool AskSwitchGameFolder(HWND owner, std::string_view question) {
-    return AskGoAheadOrCancel(owner, question, TD_INFORMATION_ICON, kSwitchAnswerId,
-                              kSwitchAnswer, kSwitchCancelAnswer);
-}
-
-bool AskDiscardChanges(HWND owner, std::string_view question) {
-    return AskGoAheadOrCancel(owner, question, TD_WARNING_ICON, kDiscardAnswerId, kDiscardAnswer,
-                              kKeepEditingAnswer);
+    config.pszContent = text.c_str();
+    config.cButtons = static_cast<UINT>(buttons.size());
+    config.pButtons = buttons.data();
+    config.nDefaultButton = QuestionButtonId(question, question.defaultAnswer);
+    int chosen = IDCANCEL;
+    if (FAILED(TaskDialogIndirect(&config, &chosen, nullptr, nullptr)))
+        return AskInPlainBox(owner, question, text, title);
+    return AnswerOfButton(question, chosen);
 }
 
 }  // namespace corvantis

@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+#include "question.h"
+
 namespace corvantis {
 
 // The sheet's messages to the player, in the system's own boxes captioned with the application
@@ -12,21 +14,16 @@ namespace corvantis {
 // A warning with one OK button: a refused field, files that were not written.
 void ShowSheetWarning(HWND owner, std::string_view text);
 
-// The question before an operative's files are replaced: Replace or Cancel, Cancel the default
-// and Escape's answer. True when the player chose Replace.
-bool AskReplaceOperative(HWND owner, std::string_view question);
+// Asks `question` in a task dialog built from it alone: a button per answer, left to right, its
+// default answer Enter's, its escape answer that of Escape and the close box, the icon by its
+// kind (a warning sign, or the system's question mark). Gives the index of the answer chosen.
+// Where the task dialog is missing, the plain box asks instead: OK for the first answer that is
+// not the escape answer, Cancel for the escape answer.
+int AskQuestion(HWND owner, const Question& question);
 
-// The question before an operative of another game's folder is opened: Switch or Cancel, Cancel
-// the default and Escape's answer. True when the player chose Switch.
-bool AskSwitchGameFolder(HWND owner, std::string_view question);
-
-// The question before changes to the sheet are dropped: Discard or Cancel, Cancel the default
-// and Escape's answer. True when the player chose Discard.
-bool AskDiscardChanges(HWND owner, std::string_view question);
-
-// The control identifiers of the questions' first answers (Cancel's is IDCANCEL).
-inline constexpr int kReplaceAnswerId = 100;
-inline constexpr int kSwitchAnswerId = 101;
-inline constexpr int kDiscardAnswerId = 102;
+// The control identifier of an answer's button: IDCANCEL for the escape answer (so that Escape
+// and the close box give it), kFirstAnswerId plus its index for the others.
+inline constexpr int kFirstAnswerId = 100;
+int QuestionButtonId(const Question& question, int answer);
 
 }  // namespace corvantis

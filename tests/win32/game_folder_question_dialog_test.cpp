@@ -5,6 +5,7 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "game_folder_rule.h"
@@ -218,6 +219,41 @@ TEST(GameFolderQuestionDialog, AtStartNotNowLeavesTheFolder) {
     EXPECT_FALSE(sheetEnabled);
     EXPECT_EQ(lines.size(), kFound.size()) << "no folder marked as the game's";
     EXPECT_EQ(window.GameFolder(), game.Path());
+}
+
+// Not Now while the search still runs: the dialog ends at once, and the search's late result,
+// once the dialog is gone, reaches nothing.
+TEST(GameFolderQuestionDialog, NeverWaitsForASearchStillRunning) {
+    MainWindow owner(ThisProgram());
+    owner.Show(SW_SHOWNORMAL);
+    struct Search {
+        std::atomic<bool> release{false};
+        std::atomic<bool> ended{false};
+    };
+    const auto search = std::make_shared<Search>();
+    {
+        GameFolderQuestionDialog dialog(
+            ThisProgram(),
+            [search](const std::atomic<bool>&) {
+                // Deaf to the cancel, as a search stuck on a slow disk is.
+                test::WaitUntil([&] { return search->release.load(); }, std::chrono::minutes(1));
+                search->ended = true;
+                return kFound;
+            },
+            nullptr);
+        test::ModalAnswer answer(kCaption, [](HWND window) {
+            PostMessageW(GetDlgItem(window, IDCANCEL), BM_CLICK, 0, 0);
+        });
+        EXPECT_EQ(dialog.Ask(owner.Handle(), std::nullopt), std::nullopt);
+        EXPECT_TRUE(answer.Found());
+        EXPECT_FALSE(search->ended) << "the dialog waited for the search";
+    }
+    search->release = true;
+    EXPECT_TRUE(test::WaitUntil([&] { return search->ended.load(); }));
+    // Whatever the search's thread still does after it, then the messages waiting.
+    Sleep(200);
+    test::PumpMessages(owner.Handle());
+    EXPECT_TRUE(IsWindow(owner.Handle()));
 }
 
 }  // namespace

@@ -128,7 +128,7 @@ TEST(InformationDialog, OpensCentredFirstAndThenWhereThePlayerLeftIt) {
     MONITORINFO monitor{};
     monitor.cbSize = sizeof(monitor);
     GetMonitorInfoW(MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY), &monitor);
-    const RECT& screen = monitor.rcMonitor;
+    const RECT& screen = monitor.rcWork;  // no owner: centred on the work area
     EXPECT_NEAR((first.left + first.right) / 2, (screen.left + screen.right) / 2, 1);
     EXPECT_NEAR((first.top + first.bottom) / 2, (screen.top + screen.bottom) / 2, 1);
 

@@ -21,6 +21,7 @@
 #include "message_loop.h"
 #include "create_character.h"
 #include "game_folder_rule.h"
+#include "question.h"
 #include "sheet_messages.h"
 #include "sheet_text_encoding.h"
 #include "skill_budget.h"
@@ -297,6 +298,9 @@ void PressCreate(MainWindow& window) {
 }
 
 constexpr wchar_t kCharacterCreated[] = L"Character Created!";
+// The questions' go-ahead buttons, as the boxes are built from their data.
+const int kReplaceButtonId = QuestionButtonId(ReplaceOperativeQuestionBox(""), kGoAheadAnswer);
+const int kDiscardButtonId = QuestionButtonId(DiscardChangesQuestionBox(""), kGoAheadAnswer);
 constexpr wchar_t kMessageCaption[] = L"CV Character Creator";
 
 void ClickButton(HWND dialog, int id) {
@@ -315,7 +319,7 @@ bool CreateConfirmed(MainWindow& window) {
 // and then "Character Created!" with OK; whether both came.
 bool ReplaceConfirmed(MainWindow& window) {
     test::ModalAnswer question(kMessageCaption,
-                               [](HWND box) { ClickButton(box, kReplaceAnswerId); });
+                               [](HWND box) { ClickButton(box, kReplaceButtonId); });
     test::ModalAnswer confirmation(kCharacterCreated,
                                    [](HWND dialog) { ClickButton(dialog, IDOK); });
     PressCreate(window);
@@ -341,7 +345,7 @@ TEST(MainWindow, CreateCharacterWritesTheCoresBytesAndAsksBeforeReplacing) {
         SCOPED_TRACE(key);
         std::wstring replaceText;
         test::ModalAnswer question(kMessageCaption, [&](HWND box) {
-            replaceText = Text(GetDlgItem(box, kReplaceAnswerId));
+            replaceText = Text(GetDlgItem(box, kReplaceButtonId));
             test::PostKeyToFocus(box, key);
         });
         PressCreate(window);
@@ -465,6 +469,7 @@ TEST(MainWindow, AChosenGameFolderTakesTheFilesAndIsRememberedForTheNextStart) {
     SendMessageW(window.Handle(), WM_COMMAND, MenuCommandId(MenuCommand::ChooseGameFolder), 0);
     EXPECT_TRUE(question.Found());
     EXPECT_EQ(window.GameFolder(), game.Path());
+    EXPECT_EQ(window.GameFolderTip(), GameFolderTip(game.Path()));
     EXPECT_EQ(RememberedGameFolder(), std::optional<std::filesystem::path>(game.Path()));
     // The next start, from a folder without the game's data.
     EXPECT_EQ(StartingGameFolder(std::nullopt, elsewhere.Path() / "data" / "actor"), game.Path());
@@ -595,7 +600,7 @@ TEST(MainWindow, AFailedBackupStopsTheReplace) {
     {
         // Replace, then the warning that follows in a box of the same caption.
         test::ModalAnswer question(kMessageCaption, [&](HWND box) {
-            ClickButton(box, kReplaceAnswerId);
+            ClickButton(box, kReplaceButtonId);
             HWND warning = nullptr;
             test::WaitUntil([&] {
                 warning = test::FindOwnWindow(kMessageCaption);
@@ -650,9 +655,9 @@ TEST(MainWindow, ClosingAChangedSheetAsksFirst) {
         EXPECT_EQ(window.SheetChanged(), c.change);
         std::wstring question;
         test::ModalAnswer ask(kMessageCaption, [&](HWND box) {
-            question = Text(GetDlgItem(box, kDiscardAnswerId));
+            question = Text(GetDlgItem(box, kDiscardButtonId));
             if (c.key == 'D') {
-                ClickButton(box, kDiscardAnswerId);
+                ClickButton(box, kDiscardButtonId);
             } else {
                 test::PostKeyToFocus(box, c.key);
             }
@@ -693,7 +698,7 @@ TEST(MainWindow, TheDiscardQuestionComesOnlyAfterAChange) {
     EXPECT_EQ(Text(window.Control("hair")), L"Black");
     {
         test::ModalAnswer ask(kMessageCaption,
-                              [](HWND box) { ClickButton(box, kDiscardAnswerId); });
+                              [](HWND box) { ClickButton(box, kDiscardButtonId); });
         SendMessageW(window.Handle(), WM_COMMAND, MenuCommandId(MenuCommand::OpenOperative), 0);
         EXPECT_TRUE(ask.Found());
     }
@@ -876,6 +881,33 @@ TEST(MainWindow, AltLettersAndF10ReachTheMenus) {
         watchdog.join();
         EXPECT_TRUE(about.Cancel());
         EXPECT_EQ(Text(window.Control("fname")), L"") << "the keys typed nothing";
+    }
+}
+
+// Home and End typed on the focused portrait up-down, through the system's input queue, reach
+// the sheet's flow: the first and the last portrait.
+TEST(MainWindow, HomeAndEndTypedOnThePortraitReachTheFlow) {
+    MainWindow window(ThisProgram());
+    window.Show(SW_SHOWNORMAL);
+    SetForegroundWindow(window.Handle());
+    const HWND upDown = window.Control(kPortraitUpDown);
+    SetFocus(upDown);
+    ASSERT_EQ(GetFocus(), upDown);
+    const HWND image = window.Control(kPortraitImage);
+    const struct {
+        WORD key;
+        int picIndex;
+    } steps[] = {{VK_END, 30}, {VK_HOME, 0}, {VK_LEFT, 30}, {VK_RIGHT, 0}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.key);
+        TypeKeys({{step.key, true}, {step.key, false}});
+        EXPECT_TRUE(test::WaitUntil(
+            [&] {
+                test::PumpMessages(window.Handle());
+                return window.PicIndex() == step.picIndex;
+            },
+            std::chrono::seconds(5)));
+        EXPECT_EQ(Text(image), Widen(PortraitAccessibleName(step.picIndex, 31)));
     }
 }
 
