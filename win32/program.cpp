@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "command_line.h"
+#include "command_line_box.h"
 #include "exception_display.h"
 #include "game_places.h"
 #include "main_window.h"
@@ -68,7 +69,8 @@ void ShowCommandLineTexts(const std::string& output, const std::string& error, i
     }
     const bool toOutput = output.empty() || Leads(standardOutput);
     const bool toError = error.empty() || Leads(standardError);
-    if (toOutput && toError) {
+    // A Windows desktop always shows a box a player can close.
+    if (!ShowsCommandLineTextInBox(toOutput && toError, true)) {
         WriteText(standardOutput, output);
         WriteText(standardError, error);
         return;
