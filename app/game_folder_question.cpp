@@ -74,7 +74,8 @@ std::string SearchEndedText(std::size_t foundCount) {
 }
 
 GameFolderChoices GameFolderChoiceLines(const std::vector<FoundGame>& found,
-                                        const std::optional<fs::path>& current) {
+                                        const std::optional<fs::path>& current,
+                                        const std::optional<fs::path>& remembered) {
     GameFolderChoices choices;
     bool currentFound = false;
     for (const FoundGame& game : found) {
@@ -92,7 +93,20 @@ GameFolderChoices GameFolderChoiceLines(const std::vector<FoundGame>& found,
                              {*current, PathForPlayer(*current) + "  (the game folder now)", true});
         choices.selected = 0;
     }
-    if (choices.selected < 0 && !choices.lines.empty()) choices.selected = 0;
+    const auto listed = [&](const fs::path& folder) {
+        for (const GameFolderChoice& line : choices.lines)
+            if (SameFolder(line.folder, folder)) return true;
+        return false;
+    };
+    if (remembered && !remembered->empty() && !listed(*remembered)) {
+        const std::string problem = GameFolderProblem(*remembered);
+        GameFolderChoice line{*remembered, PathForPlayer(*remembered) + "  (chosen before", false,
+                              problem.empty()};
+        line.text += problem.empty() ? ")" : "; " + problem + ")";
+        choices.lines.push_back(line);
+    }
+    for (std::size_t i = 0; choices.selected < 0 && i < choices.lines.size(); ++i)
+        if (choices.lines[i].usable) choices.selected = static_cast<int>(i);
     return choices;
 }
 

@@ -47,17 +47,21 @@ struct GameFolderChoice {
     std::filesystem::path folder;
     std::string text;  // UTF-8
     bool current = false;
+    bool usable = true;  // false for a remembered folder that cannot be reached now
 };
 
 // The list's lines: the found folders in the search's order, the game folder now (`current`,
-// when given) marked, and listed first when the search did not find it; and the line selected at
-// first: the current folder, else the first found; -1 when the list is empty.
+// when given) marked, and listed first when the search did not find it; the folder chosen before
+// (`remembered`, the setting) last when it is neither, saying why it cannot be used when it
+// cannot be reached now; and the line selected at first: the current folder, else the first
+// usable line; -1 when there is none.
 struct GameFolderChoices {
     std::vector<GameFolderChoice> lines;
     int selected = -1;
 };
-GameFolderChoices GameFolderChoiceLines(const std::vector<FoundGame>& found,
-                                        const std::optional<std::filesystem::path>& current);
+GameFolderChoices GameFolderChoiceLines(
+    const std::vector<FoundGame>& found, const std::optional<std::filesystem::path>& current,
+    const std::optional<std::filesystem::path>& remembered = std::nullopt);
 
 // Finds the game's installations. It runs on a thread of its own and should end soon once
 // `cancel` is set.

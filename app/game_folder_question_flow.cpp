@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "dialog_table.h"
+#include "settings_file.h"
 
 namespace corvantis {
 
@@ -16,6 +17,7 @@ GameFolderQuestionFlow::GameFolderQuestionFlow(GameFolderQuestionView& view,
 void GameFolderQuestionFlow::Start() {
     m_chosen.reset();
     m_searchEnded = false;
+    m_remembered = ReadGameFolderSetting();
     m_view.SetStatus(kLookingForGameText);
     ShowFound({});  // the current folder, while the search runs
     m_search = std::make_unique<BackgroundGameSearch>(
@@ -28,14 +30,16 @@ void GameFolderQuestionFlow::Start() {
 }
 
 void GameFolderQuestionFlow::ShowFound(const std::vector<FoundGame>& found) {
-    m_choices = GameFolderChoiceLines(found, m_current);
+    m_choices = GameFolderChoiceLines(found, m_current, m_remembered);
     m_view.ShowChoices(m_choices);
 }
 
 void GameFolderQuestionFlow::UseSelected() {
     const int line = m_view.SelectedLine();
     if (line < 0 || line >= static_cast<int>(m_choices.lines.size())) return;
-    m_chosen = m_choices.lines[static_cast<std::size_t>(line)].folder;
+    const GameFolderChoice& choice = m_choices.lines[static_cast<std::size_t>(line)];
+    if (!choice.usable) return;  // its line says why
+    m_chosen = choice.folder;
     m_search.reset();
     m_view.Finish(kOkResult);
 }

@@ -35,7 +35,8 @@ public:
 // search runs off the window's thread, the list of what it found once it ends, "Use This Folder"
 // (and a double click) taking the selected line, "Browse..." the folder chooser's answer (opening
 // at the selected line; cancelling it returns to the list), "Not Now", Escape and the close box
-// nothing. A dialog closed before its search ends never waits for it.
+// nothing. The folder chosen before is offered too, or said to be out of reach. A dialog closed
+// before its search ends never waits for it.
 class GameFolderQuestionFlow {
 public:
     // `current`: the game folder now, marked in the list; none at a start without one.
@@ -58,6 +59,9 @@ private:
 
     GameFolderQuestionView& m_view;
     std::optional<std::filesystem::path> m_current;
+    // The folder chosen before, listed (and why it cannot be used, when it cannot) when it is
+    // neither the current folder nor found: a drive that was not connected at start may be back.
+    std::optional<std::filesystem::path> m_remembered;
     FindGamesFunction m_findGames;
     GameFolderChoices m_choices;
     std::optional<std::filesystem::path> m_chosen;

@@ -19,11 +19,22 @@ std::string JoinFolderNames(const std::vector<std::string>& names) {
 }
 
 std::optional<fs::path> RememberedGameFolder() {
+    // The setting is left as it is: a folder on a drive that is not there now is used again once
+    // the drive is back.
     const std::optional<fs::path> folder = ReadGameFolderSetting();
-    if (!folder) return std::nullopt;
-    if (HoldsDataFolder(*folder)) return folder;
-    WriteGameFolderSetting(std::nullopt);
-    return std::nullopt;
+    if (!folder || !GameFolderProblem(*folder).empty()) return std::nullopt;
+    return folder;
+}
+
+std::string GameFolderProblem(const fs::path& folder) {
+    std::error_code error;
+    const fs::file_status status = fs::status(folder, error);
+    if (status.type() == fs::file_type::not_found)
+        return "it is not there now: is its drive or network share connected?";
+    if (error) return "it cannot be reached now: " + error.message();
+    if (!fs::is_directory(status)) return "it is not a folder";
+    if (!HoldsDataFolder(folder)) return "it holds no data folder now";
+    return {};
 }
 
 bool RememberGameFolder(const fs::path& folder) {

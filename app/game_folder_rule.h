@@ -17,9 +17,14 @@ std::filesystem::path StartingGameFolder(const std::optional<std::filesystem::pa
 // Whether `folder` holds data/actor, in any letter case.
 bool HoldsActorFolder(const std::filesystem::path& folder);
 
-// The folder last chosen with File > Game Folder..., if it still holds a data folder. A
-// remembered folder that no longer does is forgotten.
+// The folder last chosen with File > Game Folder..., if it holds a data folder now. The setting
+// is written only when the player chooses a folder: one that cannot be reached now (a drive or
+// share not connected) stays remembered and is used again once it is back.
 std::optional<std::filesystem::path> RememberedGameFolder();
+
+// Why `folder` cannot serve as the game folder now, as the end of a sentence ("it is not there
+// now: ..."); empty when it holds a data folder.
+std::string GameFolderProblem(const std::filesystem::path& folder);
 
 // Keeps `folder` for the next start. False when the settings file could not be written.
 bool RememberGameFolder(const std::filesystem::path& folder);

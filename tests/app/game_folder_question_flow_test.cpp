@@ -7,7 +7,10 @@
 #include <mutex>
 #include <thread>
 
+#include "configuration_sandbox.h"
 #include "dialog_table.h"
+#include "game_folder_rule.h"
+#include "settings_file.h"
 
 namespace corvantis {
 namespace {
@@ -109,6 +112,24 @@ TEST(GameFolderQuestionFlow, NotNowChoosesNothingAndNoLineNothingToUse) {
     flow.NotNow();
     EXPECT_EQ(view.result, kClosedResult);
     EXPECT_EQ(flow.Chosen(), std::nullopt);
+}
+
+TEST(GameFolderQuestionFlow, AFolderChosenBeforeOutOfReachIsListedWithWhyAndCannotBeUsed) {
+    testing::ConfigurationSandbox settings;
+    testing::TempFolder scratch;
+    const fs::path gone = scratch.path() / "usb" / "Corvantis";
+    ASSERT_TRUE(RememberGameFolder(gone));
+    RecordingQuestionView view;
+    GameFolderQuestionFlow flow(view, std::nullopt, Finding({}));
+    flow.Start();
+    view.RunPosted();
+    ASSERT_EQ(view.choices.lines.size(), 1u);
+    EXPECT_NE(view.choices.lines[0].text.find("not there now"), std::string::npos);
+    view.selected = 0;
+    flow.UseSelected();
+    EXPECT_EQ(view.result, -1);
+    // The setting stays: the drive may come back.
+    EXPECT_EQ(ReadGameFolderSetting(), gone);
 }
 
 TEST(GameFolderQuestionFlow, AFailingSearchHasFoundNothing) {

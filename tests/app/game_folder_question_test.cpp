@@ -116,6 +116,39 @@ TEST(GameFolderQuestion, TheFirstFoundIsSelectedAndTheCurrentFolderMarked) {
     }
 }
 
+// The folder chosen before is offered when neither found nor current, and says why when it cannot
+// be reached now; such a line is never selected at first.
+TEST(GameFolderQuestion, TheFolderChosenBeforeIsOfferedOrSaysWhyItCannotBe) {
+    testing::TempFolder scratch;
+    const fs::path here = scratch.path() / "here";
+    const fs::path gone = scratch.path() / "usb" / "Corvantis";
+    fs::create_directories(here / "data");
+    const std::vector<FoundGame> found{{here, "Wine prefix ~/.wine"}};
+
+    GameFolderChoices choices = GameFolderChoiceLines({}, std::nullopt, gone);
+    ASSERT_EQ(choices.lines.size(), 1u);
+    EXPECT_EQ(choices.lines[0].text, PathForPlayer(gone) +
+                                         "  (chosen before; it is not there now: is its drive "
+                                         "or network share connected?)");
+    EXPECT_FALSE(choices.lines[0].usable);
+    EXPECT_EQ(choices.selected, -1);
+
+    choices = GameFolderChoiceLines(found, std::nullopt, gone);
+    ASSERT_EQ(choices.lines.size(), 2u);
+    EXPECT_EQ(choices.selected, 0);
+
+    fs::create_directories(gone / "Data");  // the drive is back
+    choices = GameFolderChoiceLines({}, std::nullopt, gone);
+    ASSERT_EQ(choices.lines.size(), 1u);
+    EXPECT_EQ(choices.lines[0].text, PathForPlayer(gone) + "  (chosen before)");
+    EXPECT_TRUE(choices.lines[0].usable);
+    EXPECT_EQ(choices.selected, 0);
+
+    // Listed once: as the current folder, or as found.
+    EXPECT_EQ(GameFolderChoiceLines({}, gone, gone).lines.size(), 1u);
+    EXPECT_EQ(GameFolderChoiceLines(found, std::nullopt, here).lines.size(), 1u);
+}
+
 // The program asks at start unless a folder was given or the starting folder holds data/actor
 // (any letter case).
 TEST(GameFolderQuestion, ItIsAskedAtStartWithoutAUsableGameFolder) {

@@ -57,8 +57,8 @@ TEST_F(GameFolderRule, StartsInTheFirstFolderThatApplies) {
         {nullptr, "home", nullptr, "home", false},
         {nullptr, "work", "Other", "Other", true},  // then the folder chosen last time
         {nullptr, "work", "bare", "bare", true},
-        {nullptr, "work", "empty", "work", false},  // forgotten: it holds no data any more
-        {nullptr, "work", "gone", "work", false},   // forgotten: it is not there
+        {nullptr, "work", "empty", "work", true},   // kept, unused: it holds no data now
+        {nullptr, "work", "gone", "work", true},    // kept, unused: its drive may come back
         {nullptr, "work", nullptr, "work", false},  // else the working folder
     };
     for (const Row& row : rows) {
@@ -73,6 +73,36 @@ TEST_F(GameFolderRule, StartsInTheFirstFolderThatApplies) {
         EXPECT_EQ(StartingGameFolder(argument, Folder(row.working)), Folder(row.expected));
         EXPECT_EQ(ReadGameFolderSetting().has_value(), row.keptRemembered);
     }
+}
+
+TEST_F(GameFolderRule, ARememberedFolderOnADriveThatIsNotThereIsUsedAgainOnceItIsBack) {
+    const fs::path drive = Folder("usb");
+    fs::create_directories(drive / "Corvantis" / "data" / "actor");
+    ASSERT_TRUE(RememberGameFolder(drive / "Corvantis"));
+    fs::rename(drive, Folder("usb-away"));  // the drive is taken out
+    EXPECT_EQ(StartingGameFolder(std::nullopt, Folder("work")), Folder("work"));
+    EXPECT_EQ(ReadGameFolderSetting(), drive / "Corvantis");
+    fs::rename(Folder("usb-away"), drive);  // and plugged in again
+    EXPECT_EQ(StartingGameFolder(std::nullopt, Folder("work")), drive / "Corvantis");
+}
+
+TEST_F(GameFolderRule, SaysWhyAFolderCannotServeNow) {
+    const struct Row {
+        const char* folder;
+        const char* problem;  // a piece of it; nullptr: none
+    } rows[] = {{"game", nullptr},
+                {"bare", nullptr},
+                {"gone", "not there now"},
+                {"empty", "no data folder"}};
+    for (const Row& row : rows) {
+        const std::string problem = GameFolderProblem(Folder(row.folder));
+        if (!row.problem)
+            EXPECT_EQ(problem, "") << row.folder;
+        else
+            EXPECT_NE(problem.find(row.problem), std::string::npos) << row.folder << ": " << problem;
+    }
+    { std::ofstream(Folder("file")) << "x"; }
+    EXPECT_EQ(GameFolderProblem(Folder("file")), "it is not a folder");
 }
 
 TEST_F(GameFolderRule, TheActorFolderMarksTheGame) {
