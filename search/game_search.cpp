@@ -57,7 +57,22 @@ fs::path FindAmongEntries(const fs::path& folder, std::string_view lowerName,
 }  // namespace
 
 GameSearch::GameSearch(const SearchLimits& limits)
-    : m_limits(limits), m_deadline(std::chrono::steady_clock::now() + limits.time) {}
+    : m_limits(limits),
+      m_deadline(std::chrono::steady_clock::now() + limits.time),
+      m_partFoldersEnd(limits.foldersInAll),
+      m_partDeadline(m_deadline) {}
+
+void GameSearch::BeginPart(std::size_t partsLeft) {
+    BeginPlace();
+    if (partsLeft == 0) partsLeft = 1;
+    const std::size_t foldersLeft =
+        m_limits.foldersInAll > m_foldersRead ? m_limits.foldersInAll - m_foldersRead : 0;
+    m_partFoldersEnd = m_foldersRead + foldersLeft / partsLeft;
+    const auto now = std::chrono::steady_clock::now();
+    const std::chrono::steady_clock::duration share =
+        (m_deadline - now) / static_cast<std::chrono::steady_clock::rep>(partsLeft);
+    m_partDeadline = now < m_deadline ? now + share : m_deadline;
+}
 
 void GameSearch::BeginPlace() {
     m_foldersReadInPlace = 0;
@@ -72,8 +87,17 @@ bool GameSearch::Stopped() {
     return m_stopped;
 }
 
+bool GameSearch::PartSpent() {
+    return Stopped() || m_foldersRead >= m_partFoldersEnd ||
+           std::chrono::steady_clock::now() >= m_partDeadline;
+}
+
+bool GameSearch::PlaceSpent() {
+    return PartSpent() || m_foldersReadInPlace >= m_limits.foldersPerPlace;
+}
+
 bool GameSearch::ReadFolder(const fs::path& folder, std::vector<Entry>& entries) {
-    if (Stopped() || m_foldersReadInPlace >= m_limits.foldersPerPlace) return false;
+    if (PlaceSpent()) return false;
     ++m_foldersRead;
     ++m_foldersReadInPlace;
     std::error_code error;
@@ -100,10 +124,11 @@ std::vector<fs::path> GameSearch::Subfolders(const fs::path& folder) {
 }
 
 fs::path GameSearch::Subfolder(const fs::path& folder, std::string_view name) {
-    if (folder.empty() || Stopped()) return {};
+    // The exact spelling costs no folder read, but time: a slow disk counts against the part.
+    if (folder.empty() || PartSpent()) return {};
     const fs::path exact = folder / fs::u8path(name);
     if (IsFolder(exact)) return exact;
-    if (m_foldersReadInPlace >= m_limits.foldersPerPlace) return {};
+    if (PlaceSpent()) return {};
     ++m_foldersRead;
     ++m_foldersReadInPlace;
     return FindAmongEntries(folder, LowerCase(name), m_limits.entriesPerFolder);
@@ -137,13 +162,14 @@ void GameSearch::LookBelow(const fs::path& folder, const fs::path& real, int dep
         // Only a link needs asking where it leads; any other folder is where its parent is.
         const fs::path entryReal = entry.isLink ? RealFolder(entry.path) : real / entry.path.filename();
         LookBelow(entry.path, entryReal, depth - 1, place, linkFollowed || entry.isLink);
-        if (Stopped() || m_foldersReadInPlace >= m_limits.foldersPerPlace) return;
+        if (PlaceSpent()) return;
     }
 }
 
 void GameSearch::Keep(const fs::path& folder, const fs::path& real, const std::string& place) {
     if (!m_foundReal.insert(real).second) return;
     m_found.push_back({folder, place});
+    if (m_limits.found) m_limits.found(m_found.back());
 }
 
 }  // namespace corvantis
