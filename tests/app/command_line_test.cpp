@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -10,6 +12,12 @@
 #include "../files/temp_game_folder.h"
 #include "path_display.h"
 #include "program_identity.h"
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace corvantis {
 namespace {
@@ -173,7 +181,11 @@ TEST_F(CommandLineFolders, HelpAndVersionReadWordForWordAsBefore) {
         "  -v, --version  Shows the program's version and ends.\n"
         "  --find-game    Looks for the game's installations on this computer (Wine and\n"
         "                 Proton prefixes, Steam libraries, Lutris, Heroic, Bottles...),\n"
-        "                 prints each folder found and where, one per line, and ends.\n"
+        "                 prints each folder found and where, one per line with a tab\n"
+        "                 between, and ends. A tab, line end or backslash in them is\n"
+        "                 written \\t, \\n, \\r or \\\\ (each \\ of a Windows path too).\n"
+        "  --null         With --find-game: each folder and each place ends with a NUL\n"
+        "                 byte instead, and is written as it is.\n"
         "\n"
         "Arguments:\n"
         "  GAME_FOLDER    The game's installation folder, the one that holds its data\n"
@@ -380,6 +392,98 @@ TEST(FindGameReport, EachFoundFolderOnALineWithItsPlaceAndStatusOneWhenNone) {
     EXPECT_TRUE(Contains(none.standardError, "no installation of the game was found"))
         << none.standardError;
 }
+
+// A folder named with a tab or a line end cannot make a script read another folder or place:
+// each field is escaped, or, with --null, ended by a NUL byte.
+TEST(FindGameReport, AFolderNameCannotForgeALine) {
+    const fs::path forged = fs::u8path("/g/x\n/evil\tSteam library");
+    const std::vector<FoundGame> found{{forged, "Lutris"}};
+    EXPECT_EQ(ReportFoundGames(found).standardOutput,
+              "/g/x\\n/evil\\tSteam library\tLutris\n");
+    EXPECT_EQ(ReportFoundGames(found, ListingForm::NulSeparated).standardOutput,
+              PathForPlayer(forged) + '\0' + "Lutris" + '\0');
+
+    const struct {
+        std::vector<std::string> arguments;
+        bool findGame;
+        bool nulSeparated;
+        std::optional<int> exitStatus;
+    } rows[] = {
+        {{"--find-game"}, true, false, std::nullopt},
+        {{"--find-game", "--null"}, true, true, std::nullopt},
+        {{"--null", "--find-game"}, true, true, std::nullopt},
+        {{"--null"}, false, false, kUsageExitStatus},
+        {{"--null", "game"}, false, false, kUsageExitStatus},
+        {{"--find-game", "--null=1"}, false, false, kUsageExitStatus},
+    };
+    for (const auto& row : rows) {
+        std::vector<std::string> arguments{"corvantis-character-creator"};
+        arguments.insert(arguments.end(), row.arguments.begin(), row.arguments.end());
+        const CommandLine result = ParseCommandLine(arguments);
+        EXPECT_EQ(result.findGame, row.findGame) << row.arguments.back();
+        EXPECT_EQ(result.nulSeparated, row.nulSeparated) << row.arguments.back();
+        EXPECT_EQ(result.exitStatus, row.exitStatus) << row.arguments.back();
+    }
+}
+
+TEST(FindGameReport, ASearchCutShortSaysSoAndListsWhatItFound) {
+    const FindGameReport some = ReportFoundGames({{"/a", "Lutris"}}, ListingForm::Lines, false);
+    EXPECT_EQ(some.exitStatus, 0);
+    EXPECT_EQ(some.standardOutput, "/a\tLutris\n");
+    EXPECT_TRUE(Contains(some.standardError, "did not end in its time")) << some.standardError;
+    const FindGameReport none = ReportFoundGames({}, ListingForm::Lines, false);
+    EXPECT_EQ(none.exitStatus, 1);
+    EXPECT_TRUE(Contains(none.standardError, "did not end in its time")) << none.standardError;
+    EXPECT_TRUE(Contains(none.standardError, "no installation")) << none.standardError;
+}
+
+#ifndef _WIN32
+// --find-game ends in its time whatever the home folder holds: a pipe as Steam's
+// libraryfolders.vdf is not waited for, and a search stuck in a system call is left behind.
+TEST(RunFindGame, EndsInItsTimeWithAPipeInTheHomeFolder) {
+    testing::TempFolder scratch;
+    const fs::path home = fs::canonical(scratch.path());
+    const fs::path steamapps = home / ".steam/steam/steamapps";
+    fs::create_directories(steamapps / "common/Corvantis/data/actor");
+    fs::create_directories(steamapps / "common/Corvantis/data/mission");
+    ASSERT_EQ(::mkfifo((steamapps / "libraryfolders.vdf").c_str(), 0600), 0);
+    const char* oldHome = std::getenv("HOME");
+    const std::string savedHome = oldHome ? oldHome : "";
+    setenv("HOME", home.c_str(), 1);
+    const auto start = std::chrono::steady_clock::now();
+    const FindGameReport report = RunFindGame(ParseCommandLine({"c", "--find-game"}));
+    const auto took = std::chrono::steady_clock::now() - start;
+    setenv("HOME", savedHome.c_str(), 1);
+    EXPECT_LT(took, SearchLimits{}.time + std::chrono::seconds(1));
+    EXPECT_EQ(report.exitStatus, 0) << report.standardError;
+    EXPECT_EQ(report.standardOutput,
+              PathForPlayer(steamapps / "common/Corvantis") + "\tSteam library\n");
+
+    // A search that never returns: the report comes at the deadline, with nothing found.
+    SearchLimits limits;
+    limits.time = std::chrono::milliseconds(100);
+    const fs::path pipe = steamapps / "libraryfolders.vdf";
+    const auto stuckStart = std::chrono::steady_clock::now();
+    const FindGameReport stuck = RunFindGame(
+        ParseCommandLine({"c", "--find-game"}), limits, [pipe](const SearchLimits&) {
+            const int fd = ::open(pipe.c_str(), O_RDONLY);  // waits for a writer
+            if (fd >= 0) ::close(fd);
+            return std::vector<FoundGame>{};
+        });
+    const auto stuckTook = std::chrono::steady_clock::now() - stuckStart;
+    EXPECT_LT(stuckTook, std::chrono::seconds(3));
+    EXPECT_EQ(stuck.exitStatus, 1);
+    EXPECT_TRUE(Contains(stuck.standardError, "did not end in its time")) << stuck.standardError;
+    for (int tries = 0; tries < 200; ++tries) {  // let the stuck search go
+        const int writer = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK);
+        if (writer >= 0) {
+            ::close(writer);
+            break;
+        }
+        ::usleep(10000);
+    }
+}
+#endif
 
 }  // namespace
 }  // namespace corvantis
