@@ -251,9 +251,13 @@ CommandLine JudgeArguments(const ParsedArguments& parsed, const ToolkitOptions& 
         return FolderError("the actor file \"" + given + "\" does not exist.");
     if (given.empty() || !fs::exists(status))
         return FolderError("the game folder \"" + given + "\" does not exist.");
-    fs::path absolute = fs::canonical(folder, error);
-    if (error) absolute = fs::absolute(folder, error);
-    if (!fs::is_directory(status)) {
+    fs::path absolute;
+    if (fs::is_directory(status)) {
+        absolute = fs::canonical(folder, error);
+        if (error) absolute = fs::absolute(folder, error);
+    } else {
+        // Taken as File > Open Operative takes a chosen file: by the folders its path names.
+        absolute = OperativeFilePath(folder);
         if (!IsActorFileName(absolute.filename().u8string()))
             return FolderError("\"" + given +
                                "\" is neither a folder nor an actor file (.act); give the game's "
@@ -265,12 +269,13 @@ CommandLine JudgeArguments(const ParsedArguments& parsed, const ToolkitOptions& 
             return FolderError("the actor file \"" + given +
                                "\" is not in a game's data/actor folder; operatives are opened "
                                "from there only.");
-        const OperativeChoice choice = CheckChosenOperative(dataFolder.parent_path(), absolute);
+        const OperativeChoice choice =
+            CheckChosenOperative(OperativeGameFolder(absolute), absolute);
         if (!choice.refusal.empty())
             return FolderError("the operative \"" + given + "\" cannot be opened: " +
                                choice.refusal);
         result.operativeFile = absolute;
-        absolute = dataFolder.parent_path();
+        absolute = OperativeGameFolder(absolute);
     }
     result.gameFolder = absolute;
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../files/temp_game_folder.h"
+#include "open_operative_rules.h"
 #include "path_display.h"
 #include "program_identity.h"
 
@@ -345,6 +346,45 @@ TEST_F(CommandLineFolders, AnActorFileInAGamesActorFolderOpensThatOperativeInTha
                                                 : std::nullopt);
         EXPECT_EQ(result.operativeFile,
                   row.file ? std::optional<fs::path>(Root() / row.file) : std::nullopt);
+    }
+}
+
+// An actor file is taken by the folders its path names, as File > Open Operative takes it: a
+// link on the way is not followed, so a linked data/actor never makes a folder that is no game
+// the game folder.
+TEST_F(CommandLineFolders, AnActorFileIsTakenByItsPathAndNotThroughLinks) {
+    fs::create_directories(Root() / "elsewhere/stuff/actor");
+    fs::create_directories(Root() / "linked/data");
+    fs::create_directories(Root() / "real/data/actor");
+    testing::WriteBytes(Root() / "elsewhere/stuff/actor/Smith.act", "");
+    testing::WriteBytes(Root() / "real/data/actor/Brown.act", "");
+    std::error_code error;
+    fs::create_directory_symlink(Root() / "elsewhere/stuff/actor", Root() / "linked/data/actor",
+                                 error);
+    if (error) GTEST_SKIP() << "this system makes no links: " << error.message();
+    fs::create_symlink(Root() / "real/data/actor/Brown.act", Root() / "game/data/actor/Link.act");
+    const struct {
+        const char* argument;
+        const char* folder;
+        const char* file;
+    } rows[] = {
+        // data/actor is a link to a folder of no game: the game is the one holding the link.
+        {"linked/data/actor/Smith.act", "linked", "linked/data/actor/Smith.act"},
+        // The actor file is a link to another game's: it is this game's operative.
+        {"game/data/actor/Link.act", "game", "game/data/actor/Link.act"},
+        // ".." is resolved by name.
+        {"game/data/../data/actor/Link.act", "game", "game/data/actor/Link.act"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.argument);
+        const CommandLine result = Parse({row.argument});
+        EXPECT_EQ(result.standardError, "");
+        EXPECT_EQ(result.gameFolder, std::optional<fs::path>(Root() / row.folder));
+        EXPECT_EQ(result.operativeFile, std::optional<fs::path>(Root() / row.file));
+        // File > Open Operative, from another game, takes the same file to the same game.
+        const OperativeChoice choice = CheckChosenOperative(Root() / "real", Root() / row.argument);
+        ASSERT_TRUE(choice.otherGameFolder.has_value());
+        EXPECT_EQ(*choice.otherGameFolder, Root() / row.folder);
     }
 }
 
