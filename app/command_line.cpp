@@ -10,6 +10,7 @@
 #include "path_display.h"
 #include "program_identity.h"
 #include "timed_game_search.h"
+#include "windows_long_paths.h"
 
 namespace corvantis {
 
@@ -246,7 +247,7 @@ CommandLine JudgeArguments(const ParsedArguments& parsed, const ToolkitOptions& 
     const std::string& given = parsed.folders.front();
     std::error_code error;
     const fs::path folder = given.empty() ? fs::path() : PathFromPlayerText(given);
-    const fs::file_status status = fs::status(folder, error);
+    const fs::file_status status = fs::status(SystemPath(folder), error);
     if (!given.empty() && !fs::exists(status) && IsActorFileName(given))
         return FolderError("the actor file \"" + given + "\" does not exist.");
     if (given.empty() || !fs::exists(status))

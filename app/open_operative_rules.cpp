@@ -8,6 +8,7 @@
 #include "path_display.h"
 #include "sheet_text_encoding.h"
 #include "skill_list.h"
+#include "windows_long_paths.h"
 
 namespace corvantis {
 
@@ -27,7 +28,7 @@ ActorFolder FindActorFolder(const std::filesystem::path& gameFolder) {
 
 bool SameFolder(const std::filesystem::path& a, const std::filesystem::path& b) {
     std::error_code error;
-    return std::filesystem::equivalent(a, b, error) && !error;
+    return std::filesystem::equivalent(SystemPath(a), SystemPath(b), error) && !error;
 }
 
 std::string ChooseActorFileMessage(const std::filesystem::path& gameFolder,

@@ -7,6 +7,7 @@
 #include "bounded_file_read.h"
 #include "path_display.h"
 #include "steam_library_folders.h"
+#include "windows_long_paths.h"
 
 namespace corvantis {
 
@@ -34,7 +35,7 @@ void SearchInParts(GameSearch& search, const std::vector<std::function<void()>>&
 
 fs::path RealFolder(const fs::path& path) {
     std::error_code error;
-    fs::path real = fs::canonical(path, error);
+    fs::path real = fs::canonical(SystemPath(path), error);
     if (error) real = path.lexically_normal();
     return real;
 }
@@ -85,7 +86,7 @@ void LookInSteam(GameSearch& search, const std::vector<fs::path>& steamFolders,
     for (const fs::path& steam : steamFolders) {
         search.BeginPlace();
         std::error_code error;
-        if (steam.empty() || !fs::is_directory(steam, error)) continue;
+        if (steam.empty() || !fs::is_directory(SystemPath(steam), error)) continue;
         for (const fs::path& library : SteamLibraries(search, steam)) {
             if (!seen.insert(RealFolder(library)).second) continue;
             search.BeginPlace();

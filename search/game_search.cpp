@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <system_error>
 
+#include "windows_long_paths.h"
+
 namespace corvantis {
 
 namespace fs = std::filesystem;
@@ -28,13 +30,13 @@ std::string LowerCase(std::string_view text) {
 
 bool IsFolder(const fs::path& path) {
     std::error_code error;
-    return fs::is_directory(path, error);
+    return fs::is_directory(SystemPath(path), error);
 }
 
 // The real folder behind `path`, so that two ways to one folder count as one.
 fs::path RealFolder(const fs::path& path) {
     std::error_code error;
-    fs::path real = fs::canonical(path, error);
+    fs::path real = fs::canonical(SystemPath(path), error);
     if (error) real = fs::absolute(path, error).lexically_normal();
     return real;
 }
@@ -43,13 +45,14 @@ fs::path RealFolder(const fs::path& path) {
 fs::path FindAmongEntries(const fs::path& folder, std::string_view lowerName,
                           std::size_t entryCap) {
     std::error_code error;
-    fs::directory_iterator it(folder, fs::directory_options::skip_permission_denied, error);
+    fs::directory_iterator it(SystemPath(folder), fs::directory_options::skip_permission_denied,
+                              error);
     std::size_t seen = 0;
     for (const fs::directory_iterator end; !error && it != end && seen < entryCap;
          it.increment(error), ++seen) {
-        if (SameNameInAnyCase(it->path().filename().u8string(), lowerName) &&
-            IsFolder(it->path()))
-            return it->path();
+        const fs::path entry = folder / it->path().filename();
+        if (SameNameInAnyCase(entry.filename().u8string(), lowerName) && IsFolder(entry))
+            return entry;
     }
     return {};
 }
@@ -101,14 +104,16 @@ bool GameSearch::ReadFolder(const fs::path& folder, std::vector<Entry>& entries)
     ++m_foldersRead;
     ++m_foldersReadInPlace;
     std::error_code error;
-    fs::directory_iterator it(folder, fs::directory_options::skip_permission_denied, error);
+    fs::directory_iterator it(SystemPath(folder), fs::directory_options::skip_permission_denied,
+                              error);
     std::size_t seen = 0;
     for (const fs::directory_iterator end; !error && it != end && seen < m_limits.entriesPerFolder;
          it.increment(error), ++seen) {
         std::error_code statusError;
         if (!it->is_directory(statusError)) continue;  // follows links: a link to a folder counts
-        entries.push_back({it->path(), it->path().filename().u8string(),
-                           it->is_symlink(statusError)});
+        // Named from `folder`, as given, rather than in the form handed to the system.
+        const fs::path name = it->path().filename();
+        entries.push_back({folder / name, name.u8string(), it->is_symlink(statusError)});
     }
     std::sort(entries.begin(), entries.end(),
               [](const Entry& a, const Entry& b) { return a.name < b.name; });
@@ -137,7 +142,8 @@ fs::path GameSearch::Subfolder(const fs::path& folder, std::string_view name) {
 void GameSearch::Look(const fs::path& folder, int depth, const std::string& place) {
     if (folder.empty()) return;
     std::error_code error;
-    LookBelow(folder, RealFolder(folder), depth, place, fs::is_symlink(folder, error));
+    LookBelow(folder, RealFolder(folder), depth, place,
+              fs::is_symlink(SystemPath(folder), error));
 }
 
 void GameSearch::LookBelow(const fs::path& folder, const fs::path& real, int depth,
