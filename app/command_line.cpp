@@ -9,6 +9,8 @@
 #include "open_operative_rules.h"
 #include "path_display.h"
 #include "program_identity.h"
+#include "timed_game_search.h"
+#include "windows_long_paths.h"
 
 namespace corvantis {
 
@@ -36,12 +38,13 @@ CommandLine FolderError(const std::string& problem) {
 }
 
 // The options by every name they answer to.
-enum class Option { Help, Version, FindGame };
+enum class Option { Help, Version, FindGame, Null };
 
 std::optional<Option> FindOption(const std::string& name) {
     if (name == "h" || name == "help") return Option::Help;
     if (name == "v" || name == "version") return Option::Version;
     if (name == "find-game") return Option::FindGame;
+    if (name == "null") return Option::Null;
     return std::nullopt;
 }
 
@@ -171,7 +174,11 @@ std::string HelpText(const ToolkitOptions& toolkit) {
            "  -v, --version  Shows the program's version and ends.\n"
            "  --find-game    Looks for the game's installations on this computer (Wine and\n"
            "                 Proton prefixes, Steam libraries, Lutris, Heroic, Bottles...),\n"
-           "                 prints each folder found and where, one per line, and ends.\n"
+           "                 prints each folder found and where, one per line with a tab\n"
+           "                 between, and ends. A tab, line end or backslash in them is\n"
+           "                 written \\t, \\n, \\r or \\\\ (each \\ of a Windows path too).\n"
+           "  --null         With --find-game: each folder and each place ends with a NUL\n"
+           "                 byte instead, and is written as it is.\n"
            "\n"
            "Arguments:\n"
            "  GAME_FOLDER    The game's installation folder, the one that holds its data\n"
@@ -227,8 +234,10 @@ CommandLine JudgeArguments(const ParsedArguments& parsed, const ToolkitOptions& 
             return UsageError("--find-game takes no game folder or actor file.");
         CommandLine result;
         result.findGame = true;
+        result.nulSeparated = isSet(Option::Null);
         return result;
     }
+    if (isSet(Option::Null)) return UsageError("--null goes with --find-game only.");
     if (parsed.folders.size() > 1)
         return UsageError("only one game folder or actor file can be given, not " +
                           std::to_string(parsed.folders.size()) + ".");
@@ -238,14 +247,18 @@ CommandLine JudgeArguments(const ParsedArguments& parsed, const ToolkitOptions& 
     const std::string& given = parsed.folders.front();
     std::error_code error;
     const fs::path folder = given.empty() ? fs::path() : PathFromPlayerText(given);
-    const fs::file_status status = fs::status(folder, error);
+    const fs::file_status status = fs::status(SystemPath(folder), error);
     if (!given.empty() && !fs::exists(status) && IsActorFileName(given))
         return FolderError("the actor file \"" + given + "\" does not exist.");
     if (given.empty() || !fs::exists(status))
         return FolderError("the game folder \"" + given + "\" does not exist.");
-    fs::path absolute = fs::canonical(folder, error);
-    if (error) absolute = fs::absolute(folder, error);
-    if (!fs::is_directory(status)) {
+    fs::path absolute;
+    if (fs::is_directory(status)) {
+        absolute = fs::canonical(folder, error);
+        if (error) absolute = fs::absolute(folder, error);
+    } else {
+        // Taken as File > Open Operative takes a chosen file: by the folders its path names.
+        absolute = OperativeFilePath(folder);
         if (!IsActorFileName(absolute.filename().u8string()))
             return FolderError("\"" + given +
                                "\" is neither a folder nor an actor file (.act); give the game's "
@@ -257,12 +270,13 @@ CommandLine JudgeArguments(const ParsedArguments& parsed, const ToolkitOptions& 
             return FolderError("the actor file \"" + given +
                                "\" is not in a game's data/actor folder; operatives are opened "
                                "from there only.");
-        const OperativeChoice choice = CheckChosenOperative(dataFolder.parent_path(), absolute);
+        const OperativeChoice choice =
+            CheckChosenOperative(OperativeGameFolder(absolute), absolute);
         if (!choice.refusal.empty())
             return FolderError("the operative \"" + given + "\" cannot be opened: " +
                                choice.refusal);
         result.operativeFile = absolute;
-        absolute = dataFolder.parent_path();
+        absolute = OperativeGameFolder(absolute);
     }
     result.gameFolder = absolute;
 
@@ -279,16 +293,31 @@ CommandLine JudgeArguments(const ParsedArguments& parsed, const ToolkitOptions& 
 
 }  // namespace
 
-FindGameReport ReportFoundGames(const std::vector<FoundGame>& found) {
+FindGameReport ReportFoundGames(const std::vector<FoundGame>& found, ListingForm form,
+                                bool complete) {
     FindGameReport report;
-    report.standardOutput = FoundGamesListing(found);
+    report.standardOutput = FoundGamesListing(found, form);
+    if (!complete) {
+        report.standardError = std::string(kProgramName) +
+                               ": the search did not end in its time; the folders listed are "
+                               "those found until then.\n";
+    }
     if (found.empty()) {
         report.exitStatus = 1;
-        report.standardError = std::string(kProgramName) +
+        report.standardError += std::string(kProgramName) +
                                ": no installation of the game was found; choose its folder with "
                                "File > Game Folder... or give it on the command line.\n";
     }
     return report;
+}
+
+FindGameReport RunFindGame(const CommandLine& commandLine, const SearchLimits& limits,
+                           const SearchFunction& search) {
+    const GamesFound found = FindGamesWithin(limits, SearchDeadline(limits), search);
+    return ReportFoundGames(found.games,
+                            commandLine.nulSeparated ? ListingForm::NulSeparated
+                                                     : ListingForm::Lines,
+                            found.complete);
 }
 
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments,

@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "game_search.h"
+#include "game_places.h"
+#include "timed_game_search.h"
 
 namespace corvantis {
 
@@ -51,6 +52,8 @@ struct CommandLine {
     // --find-game: search this computer for the game's installations, print them and end (with
     // FindGameReport's status), without a window.
     bool findGame = false;
+    // --null with --find-game: the listing's fields end with NUL bytes (ListingForm).
+    bool nulSeparated = false;
     // Printed to the standard error when the program goes on: the game folder given lacks some of
     // the data folders.
     std::string warning;
@@ -62,7 +65,7 @@ inline constexpr int kUsageExitStatus = 2;
 // Reads `arguments` (UTF-8, the program's own name first, as the system passes it). Needs no
 // window system. A relative folder or file is taken from the working folder.
 //  - `-h`/`--help` prints the help, `-v`/`--version` the version; both end with status 0.
-//  - `--find-game` sets `findGame`; it takes no folder or file.
+//  - `--find-game` sets `findGame`; it takes no folder or file. `--null` goes with it only.
 //  - Short options may be run together (`-hv`); `--` ends the options; a lone `-` is a folder.
 //  - `toolkit`'s options are set aside in `toolkitArguments`, with their values; one whose
 //    value is missing, or given in a form the toolkit does not read, is a usage error.
@@ -74,13 +77,23 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments,
                              const ToolkitOptions& toolkit = {});
 
 // What --find-game prints for the installations found, and its exit status: each folder and its
-// place, one per line, status 0; status 1 when none was found.
+// place in `form` (FoundGamesListing), status 0; status 1 when none was found. When the search
+// did not end in its time (not `complete`), the standard error says so.
 struct FindGameReport {
     std::string standardOutput;
     std::string standardError;
     int exitStatus = 0;
 };
-FindGameReport ReportFoundGames(const std::vector<FoundGame>& found);
+FindGameReport ReportFoundGames(const std::vector<FoundGame>& found,
+                                ListingForm form = ListingForm::Lines, bool complete = true);
+
+// --find-game from start to end, for both windows' start-up: runs `search` with `limits` on a
+// thread of its own and waits for it no longer than its time and a second (FindGamesWithin), so
+// the program prints and ends in that time even when a system call of the search never returns;
+// then reports what was found by then, in the form `commandLine` asks for. The caller prints the
+// report and ends the program (the search, if still stuck, is left behind).
+FindGameReport RunFindGame(const CommandLine& commandLine, const SearchLimits& limits = {},
+                           const SearchFunction& search = FindInstalledGames);
 
 // The text --help prints; it mentions the toolkit's options when there are any.
 std::string HelpText(const ToolkitOptions& toolkit = {});

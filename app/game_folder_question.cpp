@@ -5,6 +5,7 @@
 #include "game_folder_rule.h"
 #include "game_places.h"
 #include "path_display.h"
+#include "windows_long_paths.h"
 
 namespace corvantis {
 
@@ -55,7 +56,7 @@ GameFolderQuestionTable MakeGameFolderQuestion() {
 
 bool SameFolder(const fs::path& a, const fs::path& b) {
     std::error_code error;
-    if (fs::equivalent(a, b, error)) return true;
+    if (fs::equivalent(SystemPath(a), SystemPath(b), error)) return true;
     return a.lexically_normal() == b.lexically_normal();
 }
 

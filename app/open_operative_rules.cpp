@@ -8,6 +8,7 @@
 #include "path_display.h"
 #include "sheet_text_encoding.h"
 #include "skill_list.h"
+#include "windows_long_paths.h"
 
 namespace corvantis {
 
@@ -27,7 +28,7 @@ ActorFolder FindActorFolder(const std::filesystem::path& gameFolder) {
 
 bool SameFolder(const std::filesystem::path& a, const std::filesystem::path& b) {
     std::error_code error;
-    return std::filesystem::equivalent(a, b, error) && !error;
+    return std::filesystem::equivalent(SystemPath(a), SystemPath(b), error) && !error;
 }
 
 std::string ChooseActorFileMessage(const std::filesystem::path& gameFolder,
@@ -90,6 +91,17 @@ bool IsActorFileName(std::string_view name) {
     return true;
 }
 
+std::filesystem::path OperativeFilePath(const std::filesystem::path& chosen) {
+    std::error_code error;
+    std::filesystem::path path = std::filesystem::absolute(chosen, error);
+    if (error) path = chosen;
+    return path.lexically_normal();
+}
+
+std::filesystem::path OperativeGameFolder(const std::filesystem::path& chosen) {
+    return OperativeFilePath(chosen).parent_path().parent_path().parent_path();
+}
+
 std::filesystem::path OperativeChooserFolder(const std::filesystem::path& gameFolder) {
     const ActorFolder actors = FindActorFolder(gameFolder);
     return actors.exists ? actors.path : gameFolder;
@@ -100,13 +112,11 @@ OperativeChoice CheckChosenOperative(const std::filesystem::path& gameFolder,
     OperativeChoice choice;
     choice.fileName = chosen.filename().u8string();
     const ActorFolder actors = FindActorFolder(gameFolder);
-    std::error_code error;
-    const std::filesystem::path chosenFolder =
-        std::filesystem::absolute(chosen, error).parent_path();
+    const std::filesystem::path chosenFolder = OperativeFilePath(chosen).parent_path();
     const bool inThisGame = actors.exists && SameFolder(chosenFolder, actors.path);
     if (IsActorFileName(choice.fileName) && !inThisGame) {
         // An actor file of another game: its game folder is the one above data/actor.
-        const std::filesystem::path otherGame = chosenFolder.parent_path().parent_path();
+        const std::filesystem::path otherGame = OperativeGameFolder(chosen);
         const ActorFolder otherActors = FindActorFolder(otherGame);
         if (otherActors.exists && SameFolder(chosenFolder, otherActors.path))
             choice.otherGameFolder = otherGame;

@@ -18,6 +18,15 @@ inline constexpr std::string_view kOperativeFilterPattern = "*.act";
 // Whether `name` ends in the actor files' extension, .act, in any letter case.
 bool IsActorFileName(std::string_view name);
 
+// A chosen actor file as the program takes it: absolute, with "." and ".." resolved by name.
+// Links on the way are not followed: the file belongs to the folders its path names, so a
+// data/actor folder that is a link belongs to the game that holds the link, not to wherever the
+// link leads. File > Open Operative and the command line both take a file so.
+std::filesystem::path OperativeFilePath(const std::filesystem::path& chosen);
+
+// The game folder an actor file belongs to by its path: the one above its data/actor folder.
+std::filesystem::path OperativeGameFolder(const std::filesystem::path& chosen);
+
 // Where the chooser opens: the game's actor folder, or the game folder while that is missing.
 std::filesystem::path OperativeChooserFolder(const std::filesystem::path& gameFolder);
 

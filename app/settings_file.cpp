@@ -39,8 +39,16 @@ std::optional<fs::path> ReadGameFolderSetting() {
                      kProgramName, PathForPlayer(path).c_str());
         return std::nullopt;
     }
-    const std::optional<std::string> text = ReadIniText(read.bytes, kGameFolderKey);
+    return GameFolderFromSettings(read.bytes);
+}
+
+std::optional<fs::path> GameFolderFromSettings(std::string_view bytes) {
+    const std::optional<std::string> text = ReadIniText(bytes, kGameFolderKey);
     if (!text || text->empty()) return std::nullopt;
+    for (const char c : *text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) return std::nullopt;
+    }
     return PathFromPlayerText(*text);
 }
 

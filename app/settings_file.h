@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace corvantis {
 
@@ -17,6 +18,11 @@ std::filesystem::path SettingsFilePath();
 // settings file that cannot be read (too large, not a file, refused) is ignored, with one line
 // on the standard error.
 std::optional<std::filesystem::path> ReadGameFolderSetting();
+
+// The game folder the settings file's `bytes` hold; nothing when they hold none, or when the
+// folder's value holds a control character (a NUL, a line end...): no folder a player chose is
+// named so, and a NUL would cut the path short to another folder.
+std::optional<std::filesystem::path> GameFolderFromSettings(std::string_view bytes);
 
 // Keeps `folder` as the game folder for the next start, or forgets it (nothing). The file is
 // replaced in one step, so a failed write leaves the earlier one. False when it could not be

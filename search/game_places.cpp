@@ -1,11 +1,13 @@
 #include "game_places.h"
 
-#include <fstream>
+#include <functional>
 #include <set>
 #include <system_error>
 
+#include "bounded_file_read.h"
 #include "path_display.h"
 #include "steam_library_folders.h"
+#include "windows_long_paths.h"
 
 namespace corvantis {
 
@@ -16,17 +18,24 @@ namespace {
 // A libraryfolders.vdf is a few kilobytes; anything much larger is not one.
 constexpr std::size_t kMaxVdfBytes = 1 << 20;
 
+// A file the search reads: a regular file only, opened without waiting (a pipe or a device of
+// that name would hold the search up for good), and never more than a small file's bytes.
 std::string ReadSmallFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::string bytes(kMaxVdfBytes, '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    return bytes;
+    BoundedFileRead read = ReadBoundedFile(file, kMaxVdfBytes);
+    return read.status == FileReadStatus::Read ? std::move(read.bytes) : std::string();
+}
+
+// The parts of a search, each started with its share of what the search has left.
+void SearchInParts(GameSearch& search, const std::vector<std::function<void()>>& parts) {
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        search.BeginPart(parts.size() - i);
+        parts[i]();
+    }
 }
 
 fs::path RealFolder(const fs::path& path) {
     std::error_code error;
-    fs::path real = fs::canonical(path, error);
+    fs::path real = fs::canonical(SystemPath(path), error);
     if (error) real = path.lexically_normal();
     return real;
 }
@@ -77,7 +86,7 @@ void LookInSteam(GameSearch& search, const std::vector<fs::path>& steamFolders,
     for (const fs::path& steam : steamFolders) {
         search.BeginPlace();
         std::error_code error;
-        if (steam.empty() || !fs::is_directory(steam, error)) continue;
+        if (steam.empty() || !fs::is_directory(SystemPath(steam), error)) continue;
         for (const fs::path& library : SteamLibraries(search, steam)) {
             if (!seen.insert(RealFolder(library)).second) continue;
             search.BeginPlace();
@@ -97,19 +106,25 @@ void LookInSteam(GameSearch& search, const std::vector<fs::path>& steamFolders,
 std::vector<FoundGame> FindGamesOnLinux(const LinuxGamePlaces& places, const SearchLimits& limits) {
     GameSearch search(limits);
     const fs::path& home = places.home;
-    if (!places.winePrefix.empty())
-        LookInPrefix(search, places.winePrefix,
-                     "Wine prefix " + HomeRelative(places.winePrefix, home));
-    if (!home.empty()) {
+    const auto winePrefixes = [&] {
+        if (!places.winePrefix.empty())
+            LookInPrefix(search, places.winePrefix,
+                         "Wine prefix " + HomeRelative(places.winePrefix, home));
+        if (home.empty()) return;
         LookInPrefix(search, home / ".wine", "Wine prefix ~/.wine");
         search.BeginPlace();
         for (const fs::path& prefix : search.Subfolders(home / ".local/share/wineprefixes"))
             LookInPrefix(search, prefix, "Wine prefix " + HomeRelative(prefix, home));
-
-        // Lutris installs each game into a folder of ~/Games, often a Wine prefix of its own;
-        // Heroic keeps its games and prefixes in ~/Games/Heroic.
+    };
+    if (home.empty()) {
+        winePrefixes();
+        return search.Found();
+    }
+    const fs::path games = home / "Games";
+    const fs::path heroic = games / "Heroic";
+    // Lutris installs each game into a folder of ~/Games, often a Wine prefix of its own.
+    const auto lutris = [&] {
         search.BeginPlace();
-        const fs::path games = home / "Games";
         for (const fs::path& folder : search.Subfolders(games)) {
             if (folder.filename() == "Heroic") continue;
             if (!search.Subfolder(folder, "drive_c").empty()) {
@@ -119,8 +134,10 @@ std::vector<FoundGame> FindGamesOnLinux(const LinuxGamePlaces& places, const Sea
                 search.Look(folder, 2, "Lutris");
             }
         }
+    };
+    // Heroic keeps its games and prefixes in ~/Games/Heroic.
+    const auto heroicGames = [&] {
         search.BeginPlace();
-        const fs::path heroic = games / "Heroic";
         for (const fs::path& folder : search.Subfolders(heroic)) {
             if (folder.filename() == "Prefixes") continue;
             search.BeginPlace();
@@ -133,49 +150,85 @@ std::vector<FoundGame> FindGamesOnLinux(const LinuxGamePlaces& places, const Sea
             else
                 LookInPrefixesIn(search, prefix, "Heroic");  // Prefixes/default/<game>
         }
-
+    };
+    const auto bottles = [&] {
         LookInPrefixesIn(search, home / ".local/share/bottles/bottles", "Bottles");
         LookInPrefixesIn(search, home / ".var/app/com.usebottles.bottles/data/bottles/bottles",
                          "Bottles");
+    };
+    const auto playOnLinux = [&] {
         LookInPrefixesIn(search, home / ".PlayOnLinux/wineprefix", "PlayOnLinux");
-        LookInPrefixesIn(search, home / ".cxoffice", "CrossOver");
-
+    };
+    const auto crossOver = [&] { LookInPrefixesIn(search, home / ".cxoffice", "CrossOver"); };
+    const auto steam = [&] {
         const fs::path flatpakSteam = home / ".var/app/com.valvesoftware.Steam";
         LookInSteam(search,
                     {home / ".steam/steam", home / ".local/share/Steam", home / ".steam/root",
                      flatpakSteam / ".local/share/Steam", flatpakSteam / ".steam/steam",
                      flatpakSteam / "data/Steam"},
                     true);
-    }
+    };
+    SearchInParts(search, {winePrefixes, lutris, heroicGames, bottles, playOnLinux, crossOver, steam});
     return search.Found();
 }
 
 std::vector<FoundGame> FindGamesOnWindows(const WindowsGamePlaces& places,
                                           const SearchLimits& limits) {
     GameSearch search(limits);
-    std::set<fs::path> seen;
-    for (const fs::path& folder : places.programFiles) {
-        if (folder.empty() || !seen.insert(RealFolder(folder)).second) continue;
-        search.BeginPlace();
-        search.Look(folder, 2, folder.filename().u8string());
-    }
-    for (const fs::path& root : places.driveRoots) {
-        for (const char* name : {"GOG Games", "Games"}) {
+    const auto programFiles = [&] {
+        std::set<fs::path> seen;
+        for (const fs::path& folder : places.programFiles) {
+            if (folder.empty() || !seen.insert(RealFolder(folder)).second) continue;
             search.BeginPlace();
-            search.Look(search.Subfolder(root, name), 1, name);
+            search.Look(folder, 2, folder.filename().u8string());
         }
-    }
-    LookInSteam(search, places.steamFolders, false);
-    for (const fs::path& folder : places.gogFolders) {
-        search.BeginPlace();
-        search.Look(folder, 1, "GOG");
-    }
+    };
+    const auto drives = [&] {
+        for (const fs::path& root : places.driveRoots) {
+            for (const char* name : {"GOG Games", "Games"}) {
+                search.BeginPlace();
+                search.Look(search.Subfolder(root, name), 1, name);
+            }
+        }
+    };
+    const auto steam = [&] { LookInSteam(search, places.steamFolders, false); };
+    const auto gog = [&] {
+        for (const fs::path& folder : places.gogFolders) {
+            search.BeginPlace();
+            search.Look(folder, 1, "GOG");
+        }
+    };
+    SearchInParts(search, {programFiles, drives, steam, gog});
     return search.Found();
 }
 
-std::string FoundGamesListing(const std::vector<FoundGame>& found) {
+namespace {
+
+std::string EscapedField(const std::string& text) {
+    std::string escaped;
+    for (const char c : text) {
+        switch (c) {
+            case '\t': escaped += "\\t"; break;
+            case '\n': escaped += "\\n"; break;
+            case '\r': escaped += "\\r"; break;
+            case '\\': escaped += "\\\\"; break;
+            default: escaped += c;
+        }
+    }
+    return escaped;
+}
+
+}  // namespace
+
+std::string FoundGamesListing(const std::vector<FoundGame>& found, ListingForm form) {
     std::string text;
-    for (const FoundGame& game : found) text += PathForPlayer(game.folder) + "\t" + game.place + "\n";
+    for (const FoundGame& game : found) {
+        const std::string folder = PathForPlayer(game.folder);
+        if (form == ListingForm::NulSeparated)
+            text += folder + '\0' + game.place + '\0';
+        else
+            text += EscapedField(folder) + "\t" + EscapedField(game.place) + "\n";
+    }
     return text;
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <system_error>
 
+#include "windows_long_paths.h"
+
 namespace corvantis {
 
 namespace fs = std::filesystem;
@@ -28,13 +30,13 @@ std::string LowerCase(std::string_view text) {
 
 bool IsFolder(const fs::path& path) {
     std::error_code error;
-    return fs::is_directory(path, error);
+    return fs::is_directory(SystemPath(path), error);
 }
 
 // The real folder behind `path`, so that two ways to one folder count as one.
 fs::path RealFolder(const fs::path& path) {
     std::error_code error;
-    fs::path real = fs::canonical(path, error);
+    fs::path real = fs::canonical(SystemPath(path), error);
     if (error) real = fs::absolute(path, error).lexically_normal();
     return real;
 }
@@ -43,13 +45,14 @@ fs::path RealFolder(const fs::path& path) {
 fs::path FindAmongEntries(const fs::path& folder, std::string_view lowerName,
                           std::size_t entryCap) {
     std::error_code error;
-    fs::directory_iterator it(folder, fs::directory_options::skip_permission_denied, error);
+    fs::directory_iterator it(SystemPath(folder), fs::directory_options::skip_permission_denied,
+                              error);
     std::size_t seen = 0;
     for (const fs::directory_iterator end; !error && it != end && seen < entryCap;
          it.increment(error), ++seen) {
-        if (SameNameInAnyCase(it->path().filename().u8string(), lowerName) &&
-            IsFolder(it->path()))
-            return it->path();
+        const fs::path entry = folder / it->path().filename();
+        if (SameNameInAnyCase(entry.filename().u8string(), lowerName) && IsFolder(entry))
+            return entry;
     }
     return {};
 }
@@ -57,7 +60,22 @@ fs::path FindAmongEntries(const fs::path& folder, std::string_view lowerName,
 }  // namespace
 
 GameSearch::GameSearch(const SearchLimits& limits)
-    : m_limits(limits), m_deadline(std::chrono::steady_clock::now() + limits.time) {}
+    : m_limits(limits),
+      m_deadline(std::chrono::steady_clock::now() + limits.time),
+      m_partFoldersEnd(limits.foldersInAll),
+      m_partDeadline(m_deadline) {}
+
+void GameSearch::BeginPart(std::size_t partsLeft) {
+    BeginPlace();
+    if (partsLeft == 0) partsLeft = 1;
+    const std::size_t foldersLeft =
+        m_limits.foldersInAll > m_foldersRead ? m_limits.foldersInAll - m_foldersRead : 0;
+    m_partFoldersEnd = m_foldersRead + foldersLeft / partsLeft;
+    const auto now = std::chrono::steady_clock::now();
+    const std::chrono::steady_clock::duration share =
+        (m_deadline - now) / static_cast<std::chrono::steady_clock::rep>(partsLeft);
+    m_partDeadline = now < m_deadline ? now + share : m_deadline;
+}
 
 void GameSearch::BeginPlace() {
     m_foldersReadInPlace = 0;
@@ -72,19 +90,30 @@ bool GameSearch::Stopped() {
     return m_stopped;
 }
 
+bool GameSearch::PartSpent() {
+    return Stopped() || m_foldersRead >= m_partFoldersEnd ||
+           std::chrono::steady_clock::now() >= m_partDeadline;
+}
+
+bool GameSearch::PlaceSpent() {
+    return PartSpent() || m_foldersReadInPlace >= m_limits.foldersPerPlace;
+}
+
 bool GameSearch::ReadFolder(const fs::path& folder, std::vector<Entry>& entries) {
-    if (Stopped() || m_foldersReadInPlace >= m_limits.foldersPerPlace) return false;
+    if (PlaceSpent()) return false;
     ++m_foldersRead;
     ++m_foldersReadInPlace;
     std::error_code error;
-    fs::directory_iterator it(folder, fs::directory_options::skip_permission_denied, error);
+    fs::directory_iterator it(SystemPath(folder), fs::directory_options::skip_permission_denied,
+                              error);
     std::size_t seen = 0;
     for (const fs::directory_iterator end; !error && it != end && seen < m_limits.entriesPerFolder;
          it.increment(error), ++seen) {
         std::error_code statusError;
         if (!it->is_directory(statusError)) continue;  // follows links: a link to a folder counts
-        entries.push_back({it->path(), it->path().filename().u8string(),
-                           it->is_symlink(statusError)});
+        // Named from `folder`, as given, rather than in the form handed to the system.
+        const fs::path name = it->path().filename();
+        entries.push_back({folder / name, name.u8string(), it->is_symlink(statusError)});
     }
     std::sort(entries.begin(), entries.end(),
               [](const Entry& a, const Entry& b) { return a.name < b.name; });
@@ -100,10 +129,11 @@ std::vector<fs::path> GameSearch::Subfolders(const fs::path& folder) {
 }
 
 fs::path GameSearch::Subfolder(const fs::path& folder, std::string_view name) {
-    if (folder.empty() || Stopped()) return {};
+    // The exact spelling costs no folder read, but time: a slow disk counts against the part.
+    if (folder.empty() || PartSpent()) return {};
     const fs::path exact = folder / fs::u8path(name);
     if (IsFolder(exact)) return exact;
-    if (m_foldersReadInPlace >= m_limits.foldersPerPlace) return {};
+    if (PlaceSpent()) return {};
     ++m_foldersRead;
     ++m_foldersReadInPlace;
     return FindAmongEntries(folder, LowerCase(name), m_limits.entriesPerFolder);
@@ -112,7 +142,8 @@ fs::path GameSearch::Subfolder(const fs::path& folder, std::string_view name) {
 void GameSearch::Look(const fs::path& folder, int depth, const std::string& place) {
     if (folder.empty()) return;
     std::error_code error;
-    LookBelow(folder, RealFolder(folder), depth, place, fs::is_symlink(folder, error));
+    LookBelow(folder, RealFolder(folder), depth, place,
+              fs::is_symlink(SystemPath(folder), error));
 }
 
 void GameSearch::LookBelow(const fs::path& folder, const fs::path& real, int depth,
@@ -137,13 +168,14 @@ void GameSearch::LookBelow(const fs::path& folder, const fs::path& real, int dep
         // Only a link needs asking where it leads; any other folder is where its parent is.
         const fs::path entryReal = entry.isLink ? RealFolder(entry.path) : real / entry.path.filename();
         LookBelow(entry.path, entryReal, depth - 1, place, linkFollowed || entry.isLink);
-        if (Stopped() || m_foldersReadInPlace >= m_limits.foldersPerPlace) return;
+        if (PlaceSpent()) return;
     }
 }
 
 void GameSearch::Keep(const fs::path& folder, const fs::path& real, const std::string& place) {
     if (!m_foundReal.insert(real).second) return;
     m_found.push_back({folder, place});
+    if (m_limits.found) m_limits.found(m_found.back());
 }
 
 }  // namespace corvantis

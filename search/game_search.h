@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -27,6 +28,9 @@ struct SearchLimits {
     std::size_t entriesPerFolder = 10000;  // entries of one folder looked at
     std::chrono::milliseconds time{5000};
     const std::atomic<bool>* cancel = nullptr;  // set by another thread: stop soon
+    // Told of each game as soon as it is found, on the search's thread, so that whoever stops
+    // waiting for a search still has what it found so far.
+    std::function<void(const FoundGame&)> found = nullptr;
 };
 
 // One bounded search over several places. Links to folders are followed, but at most one on any
@@ -36,7 +40,13 @@ class GameSearch {
 public:
     explicit GameSearch(const SearchLimits& limits = {});
 
-    // Starts a new place with its own share of folders to read.
+    // Starts one of the `partsLeft` parts of the search still to come (one kind of place: the
+    // Wine prefixes, ~/Games, Steam's libraries...). It gets an even share of the folders and
+    // the time the search has left, so that one crowded part cannot use up what the parts
+    // after it need; what it leaves unused goes to those after it.
+    void BeginPart(std::size_t partsLeft);
+
+    // Starts a new place with its own share of folders to read, within the part's.
     void BeginPlace();
 
     // Looks for games in `folder` and down to `depth` levels below it; a game's own folder is
@@ -63,6 +73,10 @@ private:
         std::string name;
         bool isLink = false;
     };
+    // Whether the current part must stop: the search stopped or the part's share is used up.
+    bool PartSpent();
+    // Whether the current place must stop: the part must, or the place's share is used up.
+    bool PlaceSpent();
     // One folder read; false when it cannot be read or the limits say stop.
     bool ReadFolder(const std::filesystem::path& folder, std::vector<Entry>& entries);
     // `real`: the folder with every link on its way resolved, which names it in the maps below.
@@ -75,6 +89,9 @@ private:
     std::chrono::steady_clock::time_point m_deadline;
     std::size_t m_foldersRead = 0;
     std::size_t m_foldersReadInPlace = 0;
+    // Where the current part's share ends; the whole search's until BeginPart.
+    std::size_t m_partFoldersEnd = 0;
+    std::chrono::steady_clock::time_point m_partDeadline;
     bool m_stopped = false;
     // Each real folder searched, with the most levels it was searched below.
     std::map<std::filesystem::path, int> m_searched;

@@ -2,6 +2,8 @@
 
 #include <system_error>
 
+#include "windows_long_paths.h"
+
 namespace corvantis {
 
 namespace fs = std::filesystem;
@@ -21,7 +23,8 @@ bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
 
 bool HoldsDataFolder(const fs::path& folder) {
     std::error_code error;
-    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    for (fs::directory_iterator it(SystemPath(folder), error), end; !error && it != end;
+         it.increment(error)) {
         if (!EqualsIgnoringAsciiCase(it->path().filename().u8string(), "data")) continue;
         std::error_code ignored;
         if (fs::is_directory(it->path(), ignored)) return true;
@@ -50,7 +53,8 @@ std::vector<GameFileLocation> ExistingOperativeFiles(const fs::path& gameFolder,
         if (!location.missingFolder.empty() || !location.otherFileAnswering.empty()) continue;
         std::error_code error;
         // symlink_status: a link is there even when what it leads to is not.
-        if (fs::exists(fs::symlink_status(location.path, error))) existing.push_back(location);
+        if (fs::exists(fs::symlink_status(SystemPath(location.path), error)))
+            existing.push_back(location);
     }
     return existing;
 }

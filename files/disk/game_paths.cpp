@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "native_names.h"
+#include "windows_long_paths.h"
 #include "windows1252.h"
 
 namespace corvantis {
@@ -34,7 +35,8 @@ std::vector<Spelling> OtherSpellings(const fs::path& folder, const std::string& 
     const std::string upper = UpperCase(name);
     std::error_code error;
     const fs::path listed = folder.empty() ? fs::path(".") : folder;  // the working directory
-    for (fs::directory_iterator it(listed, error), end; !error && it != end; it.increment(error)) {
+    for (fs::directory_iterator it(SystemPath(listed), error), end; !error && it != end;
+         it.increment(error)) {
         const fs::path entry = it->path().filename();
         const std::optional<std::string> bytes = NameAsWindows1252(entry);
         if (!bytes || *bytes == name || UpperCase(*bytes) != upper) continue;
@@ -72,7 +74,8 @@ public:
         };
         std::error_code error;
         const fs::path exact = folder / NativeName(name);
-        if (fs::is_directory(exact, error) && consider({NativeName(name), name})) return *best;
+        if (fs::is_directory(SystemPath(exact), error) && consider({NativeName(name), name}))
+            return *best;
         for (const Spelling& other : OtherSpellings(folder, name, true))
             if (consider(other)) return *best;
         if (best) return *best;
@@ -94,7 +97,7 @@ private:
     static fs::path FileSpelling(const fs::path& folder, const std::string& name) {
         std::error_code error;
         const fs::path exact = NativeName(name);
-        if (fs::exists(fs::symlink_status(folder / exact, error))) return exact;
+        if (fs::exists(fs::symlink_status(SystemPath(folder / exact), error))) return exact;
         const std::vector<Spelling> others = OtherSpellings(folder, name, false);
         return others.empty() ? exact : others.front().native;
     }

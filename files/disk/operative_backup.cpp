@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "bounded_file_read.h"
+#include "windows_long_paths.h"
 
 namespace corvantis {
 
@@ -26,10 +27,10 @@ bool IsBackupFolderName(const std::string& name) {
 // The backups folder, made when missing; a reason when it cannot serve.
 std::string PrepareBackupsFolder(const fs::path& folder) {
     std::error_code error;
-    const fs::file_status status = fs::symlink_status(folder, error);
+    const fs::file_status status = fs::symlink_status(SystemPath(folder), error);
     if (fs::is_symlink(status)) return "it is a link, not a folder";
     if (fs::exists(status)) return fs::is_directory(status) ? "" : "it is not a folder";
-    fs::create_directories(folder, error);
+    fs::create_directories(SystemPath(folder), error);
     if (error) return "it could not be made (" + error.message() + ")";
     return {};
 }
@@ -40,7 +41,7 @@ std::string MakeNewFolder(const fs::path& backupsFolder, const fs::path& name, f
         fs::path candidate = backupsFolder / name;
         if (number > 1) candidate += " (" + std::to_string(number) + ")";
         std::error_code error;
-        if (fs::create_directory(candidate, error)) {
+        if (fs::create_directory(SystemPath(candidate), error)) {
             made = candidate;
             return {};
         }
@@ -63,20 +64,21 @@ std::string CopyInto(const fs::path& file, const fs::path& folder, const SaveOpt
 void RemoveOldest(const fs::path& backupsFolder, std::size_t keep, const fs::path& newest) {
     std::vector<fs::path> backups;
     std::error_code error;
-    for (fs::directory_iterator it(backupsFolder, error), end; !error && it != end;
+    for (fs::directory_iterator it(SystemPath(backupsFolder), error), end; !error && it != end;
          it.increment(error)) {
         std::error_code ignored;
         // Links and files are not the program's: they stay.
         if (!it->is_directory(ignored) || it->is_symlink(ignored)) continue;
-        if (it->path() == newest) continue;
-        if (IsBackupFolderName(it->path().filename().u8string())) backups.push_back(it->path());
+        const fs::path backup = backupsFolder / it->path().filename();
+        if (backup == newest) continue;
+        if (IsBackupFolderName(backup.filename().u8string())) backups.push_back(backup);
     }
     const std::size_t others = keep > 0 ? keep - 1 : 0;
     if (backups.size() <= others) return;
     std::sort(backups.begin(), backups.end());
     for (std::size_t i = 0; i + others < backups.size(); ++i) {
         std::error_code ignored;
-        fs::remove_all(backups[i], ignored);
+        fs::remove_all(SystemPath(backups[i]), ignored);
     }
 }
 
@@ -97,7 +99,7 @@ BackupOutcome BackUpFiles(const std::vector<fs::path>& files, const fs::path& ba
         outcome.reason = CopyInto(file, outcome.folder, options);
         if (!outcome.reason.empty()) {
             std::error_code ignored;
-            fs::remove_all(outcome.folder, ignored);
+            fs::remove_all(SystemPath(outcome.folder), ignored);
             return outcome;
         }
     }

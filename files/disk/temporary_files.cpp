@@ -3,6 +3,8 @@
 #include <string>
 #include <system_error>
 
+#include "windows_long_paths.h"
+
 namespace corvantis {
 
 namespace fs = std::filesystem;
@@ -68,7 +70,7 @@ void RemoveStaleTemporaryFiles(const fs::path& target) {
     const fs::path folder = target.parent_path();
     std::error_code error;
     const auto now = fs::file_time_type::clock::now();
-    for (fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, error), end;
+    for (fs::directory_iterator it(SystemPath(folder.empty() ? fs::path(".") : folder), error), end;
          !error && it != end; it.increment(error)) {
         const std::optional<std::uint64_t> process =
             TemporaryFileProcess(it->path().filename(), targetName);

@@ -10,6 +10,10 @@ namespace corvantis {
 
 namespace fs = std::filesystem;
 
+fs::path SystemPath(const fs::path& path) {
+    return fs::path(WindowsPath(path));
+}
+
 std::wstring WindowsPath(const fs::path& path) {
     // CreateFileW takes at most MAX_PATH - 1 characters; a folder MAX_PATH - 12.
     constexpr std::size_t kShortEnough = MAX_PATH - 12;

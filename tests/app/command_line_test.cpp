@@ -2,14 +2,23 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "../files/temp_game_folder.h"
+#include "open_operative_rules.h"
 #include "path_display.h"
 #include "program_identity.h"
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace corvantis {
 namespace {
@@ -173,7 +182,11 @@ TEST_F(CommandLineFolders, HelpAndVersionReadWordForWordAsBefore) {
         "  -v, --version  Shows the program's version and ends.\n"
         "  --find-game    Looks for the game's installations on this computer (Wine and\n"
         "                 Proton prefixes, Steam libraries, Lutris, Heroic, Bottles...),\n"
-        "                 prints each folder found and where, one per line, and ends.\n"
+        "                 prints each folder found and where, one per line with a tab\n"
+        "                 between, and ends. A tab, line end or backslash in them is\n"
+        "                 written \\t, \\n, \\r or \\\\ (each \\ of a Windows path too).\n"
+        "  --null         With --find-game: each folder and each place ends with a NUL\n"
+        "                 byte instead, and is written as it is.\n"
         "\n"
         "Arguments:\n"
         "  GAME_FOLDER    The game's installation folder, the one that holds its data\n"
@@ -336,6 +349,45 @@ TEST_F(CommandLineFolders, AnActorFileInAGamesActorFolderOpensThatOperativeInTha
     }
 }
 
+// An actor file is taken by the folders its path names, as File > Open Operative takes it: a
+// link on the way is not followed, so a linked data/actor never makes a folder that is no game
+// the game folder.
+TEST_F(CommandLineFolders, AnActorFileIsTakenByItsPathAndNotThroughLinks) {
+    fs::create_directories(Root() / "elsewhere/stuff/actor");
+    fs::create_directories(Root() / "linked/data");
+    fs::create_directories(Root() / "real/data/actor");
+    testing::WriteBytes(Root() / "elsewhere/stuff/actor/Smith.act", "");
+    testing::WriteBytes(Root() / "real/data/actor/Brown.act", "");
+    std::error_code error;
+    fs::create_directory_symlink(Root() / "elsewhere/stuff/actor", Root() / "linked/data/actor",
+                                 error);
+    if (error) GTEST_SKIP() << "this system makes no links: " << error.message();
+    fs::create_symlink(Root() / "real/data/actor/Brown.act", Root() / "game/data/actor/Link.act");
+    const struct {
+        const char* argument;
+        const char* folder;
+        const char* file;
+    } rows[] = {
+        // data/actor is a link to a folder of no game: the game is the one holding the link.
+        {"linked/data/actor/Smith.act", "linked", "linked/data/actor/Smith.act"},
+        // The actor file is a link to another game's: it is this game's operative.
+        {"game/data/actor/Link.act", "game", "game/data/actor/Link.act"},
+        // ".." is resolved by name.
+        {"game/data/../data/actor/Link.act", "game", "game/data/actor/Link.act"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.argument);
+        const CommandLine result = Parse({row.argument});
+        EXPECT_EQ(result.standardError, "");
+        EXPECT_EQ(result.gameFolder, std::optional<fs::path>(Root() / row.folder));
+        EXPECT_EQ(result.operativeFile, std::optional<fs::path>(Root() / row.file));
+        // File > Open Operative, from another game, takes the same file to the same game.
+        const OperativeChoice choice = CheckChosenOperative(Root() / "real", Root() / row.argument);
+        ASSERT_TRUE(choice.otherGameFolder.has_value());
+        EXPECT_EQ(*choice.otherGameFolder, Root() / row.folder);
+    }
+}
+
 TEST_F(CommandLineFolders, AGameFolderWithoutDataFoldersIsTakenWithAWarning) {
     const CommandLine result = Parse({"empty"});
     EXPECT_FALSE(result.exitStatus.has_value());
@@ -380,6 +432,98 @@ TEST(FindGameReport, EachFoundFolderOnALineWithItsPlaceAndStatusOneWhenNone) {
     EXPECT_TRUE(Contains(none.standardError, "no installation of the game was found"))
         << none.standardError;
 }
+
+// A folder named with a tab or a line end cannot make a script read another folder or place:
+// each field is escaped, or, with --null, ended by a NUL byte.
+TEST(FindGameReport, AFolderNameCannotForgeALine) {
+    const fs::path forged = fs::u8path("/g/x\n/evil\tSteam library");
+    const std::vector<FoundGame> found{{forged, "Lutris"}};
+    EXPECT_EQ(ReportFoundGames(found).standardOutput,
+              "/g/x\\n/evil\\tSteam library\tLutris\n");
+    EXPECT_EQ(ReportFoundGames(found, ListingForm::NulSeparated).standardOutput,
+              PathForPlayer(forged) + '\0' + "Lutris" + '\0');
+
+    const struct {
+        std::vector<std::string> arguments;
+        bool findGame;
+        bool nulSeparated;
+        std::optional<int> exitStatus;
+    } rows[] = {
+        {{"--find-game"}, true, false, std::nullopt},
+        {{"--find-game", "--null"}, true, true, std::nullopt},
+        {{"--null", "--find-game"}, true, true, std::nullopt},
+        {{"--null"}, false, false, kUsageExitStatus},
+        {{"--null", "game"}, false, false, kUsageExitStatus},
+        {{"--find-game", "--null=1"}, false, false, kUsageExitStatus},
+    };
+    for (const auto& row : rows) {
+        std::vector<std::string> arguments{"corvantis-character-creator"};
+        arguments.insert(arguments.end(), row.arguments.begin(), row.arguments.end());
+        const CommandLine result = ParseCommandLine(arguments);
+        EXPECT_EQ(result.findGame, row.findGame) << row.arguments.back();
+        EXPECT_EQ(result.nulSeparated, row.nulSeparated) << row.arguments.back();
+        EXPECT_EQ(result.exitStatus, row.exitStatus) << row.arguments.back();
+    }
+}
+
+TEST(FindGameReport, ASearchCutShortSaysSoAndListsWhatItFound) {
+    const FindGameReport some = ReportFoundGames({{"/a", "Lutris"}}, ListingForm::Lines, false);
+    EXPECT_EQ(some.exitStatus, 0);
+    EXPECT_EQ(some.standardOutput, "/a\tLutris\n");
+    EXPECT_TRUE(Contains(some.standardError, "did not end in its time")) << some.standardError;
+    const FindGameReport none = ReportFoundGames({}, ListingForm::Lines, false);
+    EXPECT_EQ(none.exitStatus, 1);
+    EXPECT_TRUE(Contains(none.standardError, "did not end in its time")) << none.standardError;
+    EXPECT_TRUE(Contains(none.standardError, "no installation")) << none.standardError;
+}
+
+#ifndef _WIN32
+// --find-game ends in its time whatever the home folder holds: a pipe as Steam's
+// libraryfolders.vdf is not waited for, and a search stuck in a system call is left behind.
+TEST(RunFindGame, EndsInItsTimeWithAPipeInTheHomeFolder) {
+    testing::TempFolder scratch;
+    const fs::path home = fs::canonical(scratch.path());
+    const fs::path steamapps = home / ".steam/steam/steamapps";
+    fs::create_directories(steamapps / "common/Corvantis/data/actor");
+    fs::create_directories(steamapps / "common/Corvantis/data/mission");
+    ASSERT_EQ(::mkfifo((steamapps / "libraryfolders.vdf").c_str(), 0600), 0);
+    const char* oldHome = std::getenv("HOME");
+    const std::string savedHome = oldHome ? oldHome : "";
+    setenv("HOME", home.c_str(), 1);
+    const auto start = std::chrono::steady_clock::now();
+    const FindGameReport report = RunFindGame(ParseCommandLine({"c", "--find-game"}));
+    const auto took = std::chrono::steady_clock::now() - start;
+    setenv("HOME", savedHome.c_str(), 1);
+    EXPECT_LT(took, SearchLimits{}.time + std::chrono::seconds(1));
+    EXPECT_EQ(report.exitStatus, 0) << report.standardError;
+    EXPECT_EQ(report.standardOutput,
+              PathForPlayer(steamapps / "common/Corvantis") + "\tSteam library\n");
+
+    // A search that never returns: the report comes at the deadline, with nothing found.
+    SearchLimits limits;
+    limits.time = std::chrono::milliseconds(100);
+    const fs::path pipe = steamapps / "libraryfolders.vdf";
+    const auto stuckStart = std::chrono::steady_clock::now();
+    const FindGameReport stuck = RunFindGame(
+        ParseCommandLine({"c", "--find-game"}), limits, [pipe](const SearchLimits&) {
+            const int fd = ::open(pipe.c_str(), O_RDONLY);  // waits for a writer
+            if (fd >= 0) ::close(fd);
+            return std::vector<FoundGame>{};
+        });
+    const auto stuckTook = std::chrono::steady_clock::now() - stuckStart;
+    EXPECT_LT(stuckTook, std::chrono::seconds(3));
+    EXPECT_EQ(stuck.exitStatus, 1);
+    EXPECT_TRUE(Contains(stuck.standardError, "did not end in its time")) << stuck.standardError;
+    for (int tries = 0; tries < 200; ++tries) {  // let the stuck search go
+        const int writer = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK);
+        if (writer >= 0) {
+            ::close(writer);
+            break;
+        }
+        ::usleep(10000);
+    }
+}
+#endif
 
 }  // namespace
 }  // namespace corvantis

@@ -113,6 +113,37 @@ TEST(OpenOperativeRules, AnActorFileOfAnotherGameOffersThatGame) {
                   "then written there too.");
 }
 
+// A chosen file belongs to the game its path names: links on the way are not followed.
+TEST(OpenOperativeRules, AChosenFileBelongsToTheGameItsPathNames) {
+    testing::TempFolder scratch;
+    const fs::path root = fs::canonical(scratch.path());
+    fs::create_directories(root / "elsewhere/stuff/actor");
+    fs::create_directories(root / "linked/data");
+    std::error_code error;
+    fs::create_directory_symlink(root / "elsewhere/stuff/actor", root / "linked/data/actor", error);
+    if (error) GTEST_SKIP() << "this system makes no links: " << error.message();
+    const struct {
+        fs::path chosen;
+        fs::path file;
+        fs::path game;
+    } rows[] = {
+        {root / "linked/data/actor/Smith.act", root / "linked/data/actor/Smith.act",
+         root / "linked"},
+        {root / "linked/data/./actor/../actor/Smith.act", root / "linked/data/actor/Smith.act",
+         root / "linked"},
+        {root / "g/data/actor/Smith.act", root / "g/data/actor/Smith.act", root / "g"},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(OperativeFilePath(row.chosen), row.file) << row.chosen;
+        EXPECT_EQ(OperativeGameFolder(row.chosen), row.game) << row.chosen;
+    }
+    testing::TempGameFolder game;
+    const OperativeChoice choice =
+        CheckChosenOperative(game.root(), root / "linked/data/actor/Smith.act");
+    EXPECT_EQ(choice.refusal, "");
+    EXPECT_EQ(choice.otherGameFolder, std::optional<fs::path>(root / "linked"));
+}
+
 TEST(OpenOperativeRules, MessagesNameTheOperativeWithoutFourDots) {
     EXPECT_EQ(OperativeNotOpenedMessage("Smith.act", "no actor file"),
               "The operative Smith.act could not be opened: no actor file");

@@ -52,6 +52,38 @@ TEST(SettingsFile, KeepsTheFolderInOneSectionAndForgetsItWithAnEmptyFile) {
     EXPECT_EQ(ReadGameFolderSetting(), std::nullopt);
 }
 
+// A control character in the folder's value (a NUL would cut the path short) means no folder
+// is remembered.
+TEST(SettingsFile, AFolderWithAControlCharacterIsNoRememberedFolder) {
+    const struct {
+        const char* value;  // as written in the file
+        std::optional<fs::path> folder;
+    } rows[] = {
+        {"/games/c", fs::u8path("/games/c")},
+        {"\"/games/with; semicolon\"", fs::u8path("/games/with; semicolon")},
+        {"/games/caf\xc3\xa9", fs::u8path("/games/caf\xc3\xa9")},
+        {"", std::nullopt},
+        {"/games/c\\0/evil", std::nullopt},   // an escaped NUL
+        {"/games/c\\x1/evil", std::nullopt},  // another escaped control character
+        {"/games/c\\n", std::nullopt},
+        {"/games/c\\t", std::nullopt},
+        {"/games/c\x7f", std::nullopt},
+        {"/games/c\x01", std::nullopt},
+    };
+    for (const auto& row : rows) {
+        const std::string bytes = std::string("[General]\ngameFolder=") + row.value + "\n";
+        EXPECT_EQ(GameFolderFromSettings(bytes), row.folder) << row.value;
+    }
+    // A raw NUL in the file too.
+    EXPECT_EQ(GameFolderFromSettings(std::string("[General]\ngameFolder=/games/c\0/evil\n", 36)),
+              std::nullopt);
+
+    testing::ConfigurationSandbox sandbox;
+    fs::create_directories(SettingsFilePath().parent_path());
+    WriteBytes(SettingsFilePath(), "[General]\ngameFolder=/games/c\\0/evil\n");
+    EXPECT_EQ(ReadGameFolderSetting(), std::nullopt);
+}
+
 TEST(SettingsFile, ASettingsFileThatIsNotOneIsIgnored) {
     testing::ConfigurationSandbox sandbox;
     fs::create_directories(SettingsFilePath().parent_path());

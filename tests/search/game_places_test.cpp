@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <future>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -12,6 +14,12 @@
 
 #include "../files/temp_game_folder.h"
 #include "path_display.h"
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace corvantis {
 namespace {
@@ -206,6 +214,54 @@ TEST_F(FakeHome, ACrowdedPrefixDoesNotHideTheGameElsewhere) {
     EXPECT_EQ(FindGamesOnLinux({Home(), {}}, limits).size(), 2u);
 }
 
+// A ~/Games full of other games (an emulator's thousands of folders) uses up only its own share
+// of the search: Steam's libraries, searched last, are still searched.
+TEST_F(FakeHome, ACrowdedGamesFolderLeavesSteamItsShare) {
+    const fs::path games = Home() / "Games";
+    fs::create_directories(games);
+    for (int i = 0; i < 1500; ++i) fs::create_directory(games / ("Rom " + std::to_string(i)));
+    MakeGame(Home() / ".local/share/Steam/steamapps/common/Corvantis");
+    SearchLimits limits;
+    limits.time = std::chrono::minutes(10);  // however slow the disk: here the folders count
+    limits.foldersInAll = 2000;              // fewer than ~/Games alone would take
+    GameSearch whole(limits);
+    for (const fs::path& folder : whole.Subfolders(games)) {
+        whole.BeginPlace();
+        whole.Subfolder(folder, "drive_c");
+        whole.Look(folder, 2, "Lutris");
+    }
+    ASSERT_TRUE(whole.Stopped()) << "~/Games must take more than the whole search";
+
+    EXPECT_EQ(Listed(FindGamesOnLinux({Home(), {}}, limits)),
+              (std::vector<Found>{{Home() / ".local/share/Steam/steamapps/common/Corvantis",
+                                   "Steam library"}}));
+}
+
+#ifndef _WIN32
+// A pipe (or anything whose opening waits) in place of Steam's libraryfolders.vdf is not read:
+// the search ends, and finds what else there is.
+TEST_F(FakeHome, APipeForTheLibraryFoldersFileDoesNotHoldTheSearchUp) {
+    const fs::path steamapps = Home() / ".steam/steam/steamapps";
+    fs::create_directories(steamapps);
+    const fs::path pipe = steamapps / "libraryfolders.vdf";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    MakeGame(steamapps / "common/Corvantis");
+    MakeGame(Home() / ".wine/drive_c/Games/Corvantis");
+    const fs::path home = Home();
+    auto search = std::async(std::launch::async, [home] { return FindGamesOnLinux({home, {}}); });
+    const bool ended = search.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
+    if (!ended) {
+        // Let a search stuck in the pipe go, so that the test fails instead of hanging.
+        const int writer = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK);
+        if (writer >= 0) ::close(writer);
+    }
+    ASSERT_TRUE(ended) << "the search waited for the pipe";
+    EXPECT_EQ(Listed(search.get()),
+              (std::vector<Found>{{Home() / ".wine/drive_c/Games/Corvantis", "Wine prefix ~/.wine"},
+                                  {steamapps / "common/Corvantis", "Steam library"}}));
+}
+#endif
+
 #ifndef _WIN32
 TEST_F(FakeHome, TheSystemSearchTakesTheHomeFolderAndWinePrefixFromTheEnvironment) {
     const fs::path prefix = Scratch() / "prefix";
@@ -228,6 +284,30 @@ TEST_F(FakeHome, TheSystemSearchTakesTheHomeFolderAndWinePrefixFromTheEnvironmen
                          {Home() / ".local/share/Steam/steamapps/common/Corvantis", "Steam library"}}));
 }
 #endif
+
+// A tab, a line end or a backslash in a folder's name or place is written as an escape, so that
+// each found folder is one line of two fields; the NUL-separated form gives them as they are.
+TEST(FoundGamesListing, EscapesWhatWouldMakeExtraLinesOrFields) {
+    const struct {
+        const char* folder;
+        const char* place;
+        const char* line;
+    } rows[] = {
+        {"/g/Corvantis", "Steam library", "/g/Corvantis\tSteam library\n"},
+        {"/g/a\tb", "Lutris", "/g/a\\tb\tLutris\n"},
+        {"/g/x\n/fake\tSteam library", "Lutris", "/g/x\\n/fake\\tSteam library\tLutris\n"},
+        {"/g/cr\r", "Wine prefix ~/a\tb", "/g/cr\\r\tWine prefix ~/a\\tb\n"},
+        {"/g/back\\slash", "Heroic", "/g/back\\\\slash\tHeroic\n"},
+    };
+    for (const auto& row : rows) {
+        const std::vector<FoundGame> found{{fs::u8path(row.folder), row.place}};
+        EXPECT_EQ(FoundGamesListing(found), row.line) << row.folder;
+        EXPECT_EQ(FoundGamesListing(found, ListingForm::NulSeparated),
+                  PathForPlayer(fs::u8path(row.folder)) + '\0' + row.place + '\0')
+            << row.folder;
+    }
+    EXPECT_EQ(FoundGamesListing({}), "");
+}
 
 // Windows places, on fake drives: Program Files, GOG Games and Games on the drive, Steam's
 // libraries and GOG's registered folders.

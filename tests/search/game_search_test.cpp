@@ -149,6 +149,69 @@ TEST_F(GameSearchFolders, ThousandsOfFoldersStopAtTheCapsAndTheNextPlaceStillCou
     EXPECT_EQ(stopped.FoldersRead(), 0u);
 }
 
+// Each part gets an even share of what the search has left: a part that uses up its share
+// leaves the rest to the parts after it, and what a part leaves unused goes to them too.
+TEST_F(GameSearchFolders, EachPartGetsItsShareOfWhatIsLeft) {
+    fs::create_directories(Root() / "crowded");
+    for (int i = 0; i < 300; ++i)
+        fs::create_directory(Root() / "crowded" / ("Folder " + std::to_string(i)));
+    MakeFolders(Root(), {"small/Game/data/actor", "small/Game/data/mission",
+                         "last/Game/data/actor", "last/Game/data/mission"});
+    SearchLimits limits;
+    limits.time = std::chrono::minutes(10);
+    limits.foldersInAll = 120;
+    const struct {
+        std::vector<const char*> parts;
+        std::size_t mostReadByTheFirst;  // the first part's share
+        std::vector<const char*> found;
+    } rows[] = {
+        // Three parts: the crowded one reads a third, the small ones still find their games.
+        {{"crowded", "small", "last"}, 40, {"small/Game", "last/Game"}},
+        // The small part uses little of its half; the crowded part after it gets the rest.
+        {{"small", "crowded"}, 60, {"small/Game"}},
+        // Alone, the crowded part may read the whole search's folders.
+        {{"crowded"}, 120, {}},
+    };
+    for (const auto& row : rows) {
+        GameSearch search(limits);
+        std::vector<std::size_t> readAfterPart;
+        for (std::size_t i = 0; i < row.parts.size(); ++i) {
+            search.BeginPart(row.parts.size() - i);
+            search.Look(Root() / row.parts[i], 2, row.parts[i]);
+            readAfterPart.push_back(search.FoldersRead());
+        }
+        EXPECT_LE(readAfterPart.front(), row.mostReadByTheFirst) << row.parts.front();
+        EXPECT_LE(search.FoldersRead(), limits.foldersInAll) << row.parts.front();
+        std::vector<fs::path> expected;
+        for (const char* folder : row.found) expected.push_back(Root() / folder);
+        EXPECT_EQ(FoundFolders(search), expected) << row.parts.front();
+    }
+    // The crowded part after the small one reads what the small one left: more than half.
+    GameSearch search(limits);
+    search.BeginPart(2);
+    search.Look(Root() / "small", 2, "small");
+    const std::size_t small = search.FoldersRead();
+    search.BeginPart(1);
+    search.Look(Root() / "crowded", 2, "crowded");
+    EXPECT_EQ(search.FoldersRead(), limits.foldersInAll) << small;
+}
+
+// Whoever waits for the search hears of each game as it is found.
+TEST_F(GameSearchFolders, EachGameFoundIsToldAtOnce) {
+    MakeFolders(Root(), {"a/Game/data/actor", "a/Game/data/mission", "b/Game/data/actor",
+                         "b/Game/data/mission"});
+    std::vector<fs::path> told;
+    SearchLimits limits;
+    limits.found = [&](const FoundGame& game) {
+        told.push_back(game.folder);
+        EXPECT_EQ(game.place, "here");
+    };
+    GameSearch search(limits);
+    search.Look(Root(), 2, "here");
+    EXPECT_EQ(told, (std::vector<fs::path>{Root() / "a/Game", Root() / "b/Game"}));
+    EXPECT_EQ(FoundFolders(search), told);
+}
+
 TEST_F(GameSearchFolders, SubfolderAnyCaseFindsTheExactSpellingFirst) {
     MakeFolders(Root(), {"Steamapps", "STEAMAPPS", "Common"});
     testing::WriteBytes(Root() / "common", "a file, not a folder");
