@@ -21,6 +21,10 @@ struct SaveOptions {
     // Runs once the new content is on disk, just before it takes the target's name: lets tests
     // change the folder meanwhile, as another program could.
     std::function<void()> beforeTakingTheName = nullptr;
+    // Behaves as if the system refused every change to the file or folder at a path for which
+    // this says yes, as it does to an immutable file even for an administrator: lets tests that
+    // run as one check what happens when a file cannot be replaced.
+    std::function<bool(const std::filesystem::path&)> refusesChange = nullptr;
 };
 
 // Replaces the file at `target` with `bytes` in one step: the bytes go to a temporary file beside
@@ -37,5 +41,11 @@ struct SaveOptions {
 // group (on Windows its attributes and access list).
 SaveOutcome SaveFileAtomically(const std::filesystem::path& target, std::string_view bytes,
                                const SaveOptions& options = {});
+
+// Why the file at `target` could not be replaced now, looked at without changing it; empty when
+// it could. Refused: what SaveFileAtomically leaves alone, an existing file the system will not
+// open for writing (one marked unchangeable, or held by another program), and a folder that
+// takes no new file (one is made and removed there to find out).
+std::string ReplaceRefusal(const std::filesystem::path& target, const SaveOptions& options = {});
 
 }  // namespace corvantis
