@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <functional>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "create_character.h"
+#include "operative_lock.h"
 #include "game_folder_question.h"
 #include "portrait_selection.h"
 #include "sheet_values.h"
@@ -28,6 +30,13 @@ struct SheetServices {
         createFiles = [](const SheetValues& sheet, const std::filesystem::path& gameFolder) {
             return CreateCharacterFiles(sheet, gameFolder);
         };
+    // Whether the operative's files could be written now (CheckCharacterFiles).
+    std::function<CreateCharacterResult(std::string_view, const std::filesystem::path&)>
+        checkFiles = [](std::string_view lastName, const std::filesystem::path& gameFolder) {
+            return CheckCharacterFiles(lastName, gameFolder);
+        };
+    // How long Create Character waits while another program writes the same operative.
+    std::chrono::milliseconds operativeLockWait = kOperativeLockWait;
     std::function<std::tm()> localTime;    // LocalTimeNow when empty
     FindGamesFunction findGames = FindGamesOnThisComputer;
     std::function<bool(const std::filesystem::path&)> rememberGameFolder;  // RememberGameFolder
@@ -109,9 +118,10 @@ private:
     void ShowPortrait();
     void AskWhereTheGameIs(const std::optional<std::filesystem::path>& current);
     std::optional<SheetValues> ReadSheetValues();
-    // Asks before an existing operative is replaced and keeps its files first; false when
-    // Create Character must stop.
+    // Asks before an existing operative is replaced; false when Create Character must stop.
     bool MayReplaceOperative(const std::string& lastName, const std::string& lastNameBytes);
+    // Checks, keeps a copy of and writes the operative's files, holding its lock.
+    void WriteOperative(const SheetValues& values, const std::string& lastName);
 
     SheetView& m_view;
     SheetServices m_services;
