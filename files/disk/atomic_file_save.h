@@ -48,4 +48,14 @@ SaveOutcome SaveFileAtomically(const std::filesystem::path& target, std::string_
 // takes no new file (one is made and removed there to find out).
 std::string ReplaceRefusal(const std::filesystem::path& target, const SaveOptions& options = {});
 
+// The per-system parts of ReplaceRefusal. Why a save would leave the target's place alone, empty
+// when it would not; `existingFile` tells whether a regular file is there.
+std::string SaveRefusal(const std::filesystem::path& target, bool& existingFile);
+// Why the existing file `target` does not open for writing (opened without truncating it).
+std::string OpenForWritingRefusal(const std::filesystem::path& target);
+// Why no new file can be made beside `target` (one is made and removed at once).
+std::string NewFileRefusal(const std::filesystem::path& target);
+// `reason` with the system's words for a refused change, as the system would give them.
+std::string WithRefusedChange(const char* reason);
+
 }  // namespace corvantis

@@ -90,8 +90,15 @@ void FlushFolder(const fs::path& folder) {
     ::close(fd);
 }
 
-// An existing regular file that opens for writing (never truncated, never waited for).
-std::string WriteRefusal(const fs::path& target) {
+}  // namespace
+
+std::string SaveRefusal(const fs::path& target, bool& existingFile) {
+    const TargetState state = LookAtTarget(target);
+    existingFile = state.exists && S_ISREG(state.status.st_mode);
+    return state.refusal;
+}
+
+std::string OpenForWritingRefusal(const fs::path& target) {
     const int fd =
         ::open(target.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return WithError(save_reasons::kUnchangeable, errno);
@@ -99,9 +106,8 @@ std::string WriteRefusal(const fs::path& target) {
     return {};
 }
 
-// A new file can be made in the folder: one is made there and removed at once, under a
-// temporary name that a later save of `target` would clean up, were it left.
-std::string FolderRefusal(const fs::path& target) {
+// Under a temporary name that a later save of `target` would clean up, were it left.
+std::string NewFileRefusal(const fs::path& target) {
     const fs::path probe = TemporaryName(target);
     const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) return WithError(save_reasons::kFolderTakesNoFiles, errno);
@@ -110,22 +116,7 @@ std::string FolderRefusal(const fs::path& target) {
     return {};
 }
 
-}  // namespace
-
-std::string ReplaceRefusal(const fs::path& target, const SaveOptions& options) {
-    namespace reasons = save_reasons;
-    const TargetState state = LookAtTarget(target);
-    if (!state.refusal.empty()) return state.refusal;
-    const auto refuses = [&](const fs::path& path) {
-        return options.refusesChange && options.refusesChange(path);
-    };
-    if (state.exists && refuses(target)) return WithError(reasons::kUnchangeable, EPERM);
-    if (state.exists && S_ISREG(state.status.st_mode))
-        if (std::string refusal = WriteRefusal(target); !refusal.empty()) return refusal;
-    const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
-    if (refuses(folder)) return WithError(reasons::kFolderTakesNoFiles, EPERM);
-    return FolderRefusal(target);
-}
+std::string WithRefusedChange(const char* reason) { return WithError(reason, EPERM); }
 
 SaveOutcome SaveFileAtomically(const fs::path& target, std::string_view bytes,
                                const SaveOptions& options) {

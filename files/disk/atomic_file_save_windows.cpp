@@ -116,8 +116,16 @@ bool TakeTheName(const fs::path& temporary, const fs::path& target, bool targetE
     return false;
 }
 
-// An existing file that opens for writing and for being replaced (never truncated).
-std::string WriteRefusal(const fs::path& target) {
+}  // namespace
+
+std::string SaveRefusal(const fs::path& target, bool& existingFile) {
+    const TargetState state = LookAtTarget(target);
+    existingFile = state.exists && !(state.attributes & FILE_ATTRIBUTE_DIRECTORY);
+    return state.refusal;
+}
+
+// Opened for writing and for being replaced, as ReplaceFileW needs it.
+std::string OpenForWritingRefusal(const fs::path& target) {
     const HANDLE file = ::CreateFileW(WindowsPath(target).c_str(), GENERIC_WRITE | DELETE,
                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                       nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT,
@@ -128,8 +136,8 @@ std::string WriteRefusal(const fs::path& target) {
     return {};
 }
 
-// A new file can be made in the folder: one is made there and removed when closed.
-std::string FolderRefusal(const fs::path& target) {
+// Removed by the system when closed.
+std::string NewFileRefusal(const fs::path& target) {
     const HANDLE file = ::CreateFileW(
         WindowsPath(TemporaryName(target)).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
         FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
@@ -139,22 +147,7 @@ std::string FolderRefusal(const fs::path& target) {
     return {};
 }
 
-}  // namespace
-
-std::string ReplaceRefusal(const fs::path& target, const SaveOptions& options) {
-    namespace reasons = save_reasons;
-    const TargetState state = LookAtTarget(target);
-    if (!state.refusal.empty()) return state.refusal;
-    const auto refuses = [&](const fs::path& path) {
-        return options.refusesChange && options.refusesChange(path);
-    };
-    if (state.exists && refuses(target)) return WithError(reasons::kUnchangeable, ERROR_ACCESS_DENIED);
-    if (state.exists)
-        if (std::string refusal = WriteRefusal(target); !refusal.empty()) return refusal;
-    const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
-    if (refuses(folder)) return WithError(reasons::kFolderTakesNoFiles, ERROR_ACCESS_DENIED);
-    return FolderRefusal(target);
-}
+std::string WithRefusedChange(const char* reason) { return WithError(reason, ERROR_ACCESS_DENIED); }
 
 SaveOutcome SaveFileAtomically(const fs::path& target, std::string_view bytes,
                                const SaveOptions& options) {

@@ -503,7 +503,9 @@ TEST_F(AtomicFileSave, TellsBeforehandWhetherAFileCouldBeReplaced) {
             EXPECT_EQ(refusal, "");
         }
         EXPECT_EQ(ListFiles(folder.path()), before);
-        if (fs::is_regular_file(target)) EXPECT_EQ(ReadBytes(target), "old");
+        if (fs::is_regular_file(target)) {
+            EXPECT_EQ(ReadBytes(target), "old");
+        }
     }
 }
 
