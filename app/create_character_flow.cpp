@@ -42,48 +42,39 @@ void SheetFlow::CreateCharacter() {
     if (!values) return;
     const std::string lastName = m_view.FieldText(kLastNameField);
     if (!MayReplaceOperative(lastName, values->lastName)) return;
-    WriteOperative(*values, lastName);
-}
-
-void SheetFlow::WriteOperative(const SheetValues& values, const std::string& lastName) {
-    const std::filesystem::path gameFolder = m_gameFolder;
-    // One program at a time checks, keeps and writes an operative's files.
-    const OperativeLock lock(gameFolder, values.lastName, m_services.operativeLockWait);
-    if (!lock.Held()) {
-        m_view.Warn(OperativeLockMessage(lastName, lock.Busy() ? std::string() : lock.Failure()));
-        return;
-    }
-    // Every file is checked before a copy is kept or anything written: a file that cannot be
-    // replaced leaves all three as they are and uses up no kept copy.
-    const CreateCharacterResult check = m_services.checkFiles(values.lastName, gameFolder);
-    if (!check.refusal.empty()) {
-        m_view.Warn(check.refusal);
-        m_view.FocusField(kLastNameField);
-        return;
-    }
-    if (!check.files.empty()) {
-        m_view.Warn(UnwrittenFilesMessage(check, gameFolder));
-        return;
-    }
-    // The operative's current files (also those another program wrote since the question) are
-    // kept before anything is replaced; if they cannot be, nothing is.
-    const std::tm now = m_services.localTime ? m_services.localTime() : LocalTimeNow();
-    const std::string failure =
-        KeepReplacedOperative(gameFolder, lastName, values.lastName, now);
-    if (!failure.empty()) {
-        m_view.Warn(failure);
-        return;
-    }
-    const CreateCharacterResult result = m_services.createFiles(values, gameFolder);
-    if (!result.refusal.empty()) {
-        m_view.Warn(result.refusal);
-        m_view.FocusField(kLastNameField);
-    } else if (result.AllWritten()) {
+    const CreateCharacterOutcome outcome =
+        WriteOperativeFiles(*values, lastName, m_gameFolder, m_services);
+    if (outcome.created) {
         MarkSaved();
         m_view.ShowDialog(SheetDialog::CharacterCreated);
-    } else {
-        m_view.Warn(UnwrittenFilesMessage(result, gameFolder));
+        return;
     }
+    m_view.Warn(outcome.warning);
+    if (outcome.focusLastName) m_view.FocusField(kLastNameField);
+}
+
+CreateCharacterOutcome WriteOperativeFiles(const SheetValues& values, const std::string& lastName,
+                                           const std::filesystem::path& gameFolder,
+                                           const SheetServices& services) {
+    // One program at a time checks, keeps and writes an operative's files.
+    const OperativeLock lock(gameFolder, values.lastName, services.operativeLockWait);
+    if (!lock.Held())
+        return {false, OperativeLockMessage(lastName, lock.Busy() ? std::string() : lock.Failure()),
+                false};
+    // Every file is checked before a copy is kept or anything written: a file that cannot be
+    // replaced leaves all three as they are and uses up no kept copy.
+    const CreateCharacterResult check = services.checkFiles(values.lastName, gameFolder);
+    if (!check.refusal.empty()) return {false, check.refusal, true};
+    if (!check.files.empty()) return {false, UnwrittenFilesMessage(check, gameFolder), false};
+    // The operative's current files (also those another program wrote since the question) are
+    // kept before anything is replaced; if they cannot be, nothing is.
+    const std::tm now = services.localTime ? services.localTime() : LocalTimeNow();
+    std::string failure = KeepReplacedOperative(gameFolder, lastName, values.lastName, now);
+    if (!failure.empty()) return {false, std::move(failure), false};
+    const CreateCharacterResult result = services.createFiles(values, gameFolder);
+    if (!result.refusal.empty()) return {false, result.refusal, true};
+    if (!result.AllWritten()) return {false, UnwrittenFilesMessage(result, gameFolder), false};
+    return {true, {}, false};
 }
 
 }  // namespace corvantis

@@ -42,6 +42,22 @@ struct SheetServices {
     std::function<bool(const std::filesystem::path&)> rememberGameFolder;  // RememberGameFolder
 };
 
+// How Create Character ended, once the sheet's values were read and the replace question
+// answered: whether the character was created (confirm it; the sheet is saved), else what to tell
+// the player (UTF-8) and whether to send the player to the last name.
+struct CreateCharacterOutcome {
+    bool created = false;
+    std::string warning;
+    bool focusLastName = false;
+};
+// Holding the lock of the operative (`lastName` as typed, UTF-8; `values.lastName` its
+// Windows-1252 bytes), checks that all three files can be written, keeps the current files of the
+// operative, then writes the new ones; stops at the first step that fails, before anything is
+// changed. Every window's Create Character ends here.
+CreateCharacterOutcome WriteOperativeFiles(const SheetValues& values, const std::string& lastName,
+                                           const std::filesystem::path& gameFolder,
+                                           const SheetServices& services = {});
+
 // Where the program starts: the game folder, whether it asks "Where is the game?" once the sheet
 // shows, and the operative it opens then.
 struct StartUpPlan {
@@ -120,8 +136,6 @@ private:
     std::optional<SheetValues> ReadSheetValues();
     // Asks before an existing operative is replaced; false when Create Character must stop.
     bool MayReplaceOperative(const std::string& lastName, const std::string& lastNameBytes);
-    // Checks, keeps a copy of and writes the operative's files, holding its lock.
-    void WriteOperative(const SheetValues& values, const std::string& lastName);
 
     SheetView& m_view;
     SheetServices m_services;

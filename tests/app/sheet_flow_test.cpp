@@ -283,6 +283,33 @@ TEST_F(SheetFlowTest, AnotherProgramWritingTheOperativeKeepsItsFilesWhole) {
     EXPECT_TRUE(OperativeLock(game.root(), "Smith", 0ms).Held());
 }
 
+// What every window's Create Character ends with: created, or what to tell the player.
+TEST_F(SheetFlowTest, WritingTheFilesTellsTheWindowWhatToShow) {
+    using namespace std::chrono_literals;
+    SheetValues values;
+    values.lastName = "Smith";
+    SheetServices services;
+    services.operativeLockWait = 0ms;
+    const CreateCharacterOutcome created =
+        WriteOperativeFiles(values, "Smith", game.root(), services);
+    EXPECT_TRUE(created.created);
+    EXPECT_TRUE(created.warning.empty());
+    EXPECT_TRUE(fs::exists(ActorFile("Smith")));
+
+    values.lastName = "a/b";
+    const CreateCharacterOutcome refused = WriteOperativeFiles(values, "a/b", game.root(), services);
+    EXPECT_FALSE(refused.created);
+    EXPECT_TRUE(refused.focusLastName);
+    EXPECT_FALSE(refused.warning.empty());
+
+    values.lastName = "Smith";
+    const OperativeLock other(game.root(), "Smith", 0ms);
+    const CreateCharacterOutcome busy = WriteOperativeFiles(values, "Smith", game.root(), services);
+    EXPECT_FALSE(busy.created);
+    EXPECT_FALSE(busy.focusLastName);
+    EXPECT_EQ(busy.warning, OperativeLockMessage("Smith", ""));
+}
+
 TEST_F(SheetFlowTest, FilesThatCannotBeWrittenAreNamedAndNotConfirmed) {
     fs::remove_all(game.root() / "data" / "text");
     Name("John", "Smith");
