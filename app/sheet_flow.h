@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "create_character.h"
-#include "operative_lock.h"
 #include "game_folder_question.h"
+#include "operative_lock.h"
 #include "portrait_selection.h"
 #include "sheet_values.h"
 #include "skill_budget.h"
