@@ -1,7 +1,9 @@
-// Create Character: the sheet's texts in the game's code page, the replace question and the copy
-// kept, the three files written, and what the player is told.
+// Create Character: the sheet's texts in the game's code page, the replace question, the
+// operative's lock, the check of every file, the copy kept, the three files written, and what the
+// player is told.
 
 #include "create_character_report.h"
+#include "operative_lock.h"
 #include "question.h"
 #include "replace_question_text.h"
 #include "replaced_operatives.h"
@@ -32,33 +34,47 @@ std::optional<SheetValues> SheetFlow::ReadSheetValues() {
 bool SheetFlow::MayReplaceOperative(const std::string& lastName, const std::string& lastNameBytes) {
     const std::optional<std::string> question =
         ReplaceOperativeQuestion(lastName, lastNameBytes, m_gameFolder);
-    if (!question) return true;
-    if (m_view.Ask(ReplaceOperativeQuestionBox(*question)) != kGoAheadAnswer) return false;
-    // The operative's current files are kept before anything is replaced; if they cannot be,
-    // nothing is.
-    const std::tm now = m_services.localTime ? m_services.localTime() : LocalTimeNow();
-    const std::string failure =
-        KeepReplacedOperative(m_gameFolder, lastName, lastNameBytes, now);
-    if (failure.empty()) return true;
-    m_view.Warn(failure);
-    return false;
+    return !question || m_view.Ask(ReplaceOperativeQuestionBox(*question)) == kGoAheadAnswer;
 }
 
 void SheetFlow::CreateCharacter() {
     const std::optional<SheetValues> values = ReadSheetValues();
     if (!values) return;
-    const std::filesystem::path gameFolder = m_gameFolder;
-    if (!MayReplaceOperative(m_view.FieldText(kLastNameField), values->lastName)) return;
-    const CreateCharacterResult result = m_services.createFiles(*values, gameFolder);
-    if (!result.refusal.empty()) {
-        m_view.Warn(result.refusal);
-        m_view.FocusField(kLastNameField);
-    } else if (result.AllWritten()) {
+    const std::string lastName = m_view.FieldText(kLastNameField);
+    if (!MayReplaceOperative(lastName, values->lastName)) return;
+    const CreateCharacterOutcome outcome =
+        WriteOperativeFiles(*values, lastName, m_gameFolder, m_services);
+    if (outcome.created) {
         MarkSaved();
         m_view.ShowDialog(SheetDialog::CharacterCreated);
-    } else {
-        m_view.Warn(UnwrittenFilesMessage(result, gameFolder));
+        return;
     }
+    m_view.Warn(outcome.warning);
+    if (outcome.focusLastName) m_view.FocusField(kLastNameField);
+}
+
+CreateCharacterOutcome WriteOperativeFiles(const SheetValues& values, const std::string& lastName,
+                                           const std::filesystem::path& gameFolder,
+                                           const SheetServices& services) {
+    // One program at a time checks, keeps and writes an operative's files.
+    const OperativeLock lock(gameFolder, values.lastName, services.operativeLockWait);
+    if (!lock.Held())
+        return {false, OperativeLockMessage(lastName, lock.Busy() ? std::string() : lock.Failure()),
+                false};
+    // Every file is checked before a copy is kept or anything written: a file that cannot be
+    // replaced leaves all three as they are and uses up no kept copy.
+    const CreateCharacterResult check = services.checkFiles(values.lastName, gameFolder);
+    if (!check.refusal.empty()) return {false, check.refusal, true};
+    if (!check.files.empty()) return {false, UnwrittenFilesMessage(check, gameFolder), false};
+    // The operative's current files (also those another program wrote since the question) are
+    // kept before anything is replaced; if they cannot be, nothing is.
+    const std::tm now = services.localTime ? services.localTime() : LocalTimeNow();
+    std::string failure = KeepReplacedOperative(gameFolder, lastName, values.lastName, now);
+    if (!failure.empty()) return {false, std::move(failure), false};
+    const CreateCharacterResult result = services.createFiles(values, gameFolder);
+    if (!result.refusal.empty()) return {false, result.refusal, true};
+    if (!result.AllWritten()) return {false, UnwrittenFilesMessage(result, gameFolder), false};
+    return {true, {}, false};
 }
 
 }  // namespace corvantis

@@ -68,4 +68,15 @@ std::string UnwrittenFilesMessage(const CreateCharacterResult& result,
     return message;
 }
 
+std::string OperativeLockMessage(const std::string& lastName, const std::string& failure) {
+    if (failure.empty())
+        return "Another program is writing the files of the operative " + lastName +
+               " in this game folder just now.\n\nNothing was written. Try Create Character "
+               "again in a moment.";
+    return "The program could not make sure that no other program is writing the files of the "
+           "operative " +
+           lastName + ": " + failure +
+           ".\n\nNothing was written, to keep the operative's files from being mixed.";
+}
+
 }  // namespace corvantis

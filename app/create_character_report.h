@@ -14,4 +14,9 @@ namespace corvantis {
 std::string UnwrittenFilesMessage(const CreateCharacterResult& result,
                                   const std::filesystem::path& gameFolder);
 
+// The message shown when another program was writing the operative `lastName` (UTF-8) all the
+// time Create Character waited for it; `failure`, when not empty, says instead why the program
+// could not make sure of that (UTF-8). Nothing was written either way.
+std::string OperativeLockMessage(const std::string& lastName, const std::string& failure);
+
 }  // namespace corvantis

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <functional>
@@ -9,6 +10,7 @@
 
 #include "create_character.h"
 #include "game_folder_question.h"
+#include "operative_lock.h"
 #include "portrait_selection.h"
 #include "sheet_values.h"
 #include "skill_budget.h"
@@ -28,10 +30,33 @@ struct SheetServices {
         createFiles = [](const SheetValues& sheet, const std::filesystem::path& gameFolder) {
             return CreateCharacterFiles(sheet, gameFolder);
         };
+    // Whether the operative's files could be written now (CheckCharacterFiles).
+    std::function<CreateCharacterResult(std::string_view, const std::filesystem::path&)>
+        checkFiles = [](std::string_view lastName, const std::filesystem::path& gameFolder) {
+            return CheckCharacterFiles(lastName, gameFolder);
+        };
+    // How long Create Character waits while another program writes the same operative.
+    std::chrono::milliseconds operativeLockWait = kOperativeLockWait;
     std::function<std::tm()> localTime;    // LocalTimeNow when empty
     FindGamesFunction findGames = FindGamesOnThisComputer;
     std::function<bool(const std::filesystem::path&)> rememberGameFolder;  // RememberGameFolder
 };
+
+// How Create Character ended, once the sheet's values were read and the replace question
+// answered: whether the character was created (confirm it; the sheet is saved), else what to tell
+// the player (UTF-8) and whether to send the player to the last name.
+struct CreateCharacterOutcome {
+    bool created = false;
+    std::string warning;
+    bool focusLastName = false;
+};
+// Holding the lock of the operative (`lastName` as typed, UTF-8; `values.lastName` its
+// Windows-1252 bytes), checks that all three files can be written, keeps the current files of the
+// operative, then writes the new ones; stops at the first step that fails, before anything is
+// changed. Every window's Create Character ends here.
+CreateCharacterOutcome WriteOperativeFiles(const SheetValues& values, const std::string& lastName,
+                                           const std::filesystem::path& gameFolder,
+                                           const SheetServices& services = {});
 
 // Where the program starts: the game folder, whether it asks "Where is the game?" once the sheet
 // shows, and the operative it opens then.
@@ -109,8 +134,7 @@ private:
     void ShowPortrait();
     void AskWhereTheGameIs(const std::optional<std::filesystem::path>& current);
     std::optional<SheetValues> ReadSheetValues();
-    // Asks before an existing operative is replaced and keeps its files first; false when
-    // Create Character must stop.
+    // Asks before an existing operative is replaced; false when Create Character must stop.
     bool MayReplaceOperative(const std::string& lastName, const std::string& lastNameBytes);
 
     SheetView& m_view;

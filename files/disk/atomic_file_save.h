@@ -21,6 +21,10 @@ struct SaveOptions {
     // Runs once the new content is on disk, just before it takes the target's name: lets tests
     // change the folder meanwhile, as another program could.
     std::function<void()> beforeTakingTheName = nullptr;
+    // Behaves as if the system refused every change to the file or folder at a path for which
+    // this says yes, as it does to an immutable file even for an administrator: lets tests that
+    // run as one check what happens when a file cannot be replaced.
+    std::function<bool(const std::filesystem::path&)> refusesChange = nullptr;
 };
 
 // Replaces the file at `target` with `bytes` in one step: the bytes go to a temporary file beside
@@ -37,5 +41,21 @@ struct SaveOptions {
 // group (on Windows its attributes and access list).
 SaveOutcome SaveFileAtomically(const std::filesystem::path& target, std::string_view bytes,
                                const SaveOptions& options = {});
+
+// Why the file at `target` could not be replaced now, looked at without changing it; empty when
+// it could. Refused: what SaveFileAtomically leaves alone, an existing file the system will not
+// open for writing (one marked unchangeable, or held by another program), and a folder that
+// takes no new file (one is made and removed there to find out).
+std::string ReplaceRefusal(const std::filesystem::path& target, const SaveOptions& options = {});
+
+// The per-system parts of ReplaceRefusal. Why a save would leave the target's place alone, empty
+// when it would not; `existingFile` tells whether a regular file is there.
+std::string SaveRefusal(const std::filesystem::path& target, bool& existingFile);
+// Why the existing file `target` does not open for writing (opened without truncating it).
+std::string OpenForWritingRefusal(const std::filesystem::path& target);
+// Why no new file can be made beside `target` (one is made and removed at once).
+std::string NewFileRefusal(const std::filesystem::path& target);
+// `reason` with the system's words for a refused change, as the system would give them.
+std::string WithRefusedChange(const char* reason);
 
 }  // namespace corvantis

@@ -58,10 +58,15 @@ TargetState LookAtTarget(const fs::path& target) {
         state.refusal = reasons::kFolderInTheWay;
     else if ((mode & kAnyWrite) == 0)
         state.refusal = reasons::kReadOnly;
-    else if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
+    else if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
         // Writable by someone, but not by this user (another user's file): that is a matter of
-        // permission, not of the file being read-only.
-        state.refusal = errno == EROFS ? reasons::kReadOnly : reasons::kNotPermitted;
+        // permission, not of the file being read-only. A file marked unchangeable (immutable)
+        // refuses everyone, an administrator too.
+        const int error = errno;
+        state.refusal = error == EROFS   ? std::string(reasons::kReadOnly)
+                        : error == EPERM ? WithError(reasons::kUnchangeable, error)
+                                         : std::string(reasons::kNotPermitted);
+    }
     return state;
 }
 
@@ -86,6 +91,32 @@ void FlushFolder(const fs::path& folder) {
 }
 
 }  // namespace
+
+std::string SaveRefusal(const fs::path& target, bool& existingFile) {
+    const TargetState state = LookAtTarget(target);
+    existingFile = state.exists && S_ISREG(state.status.st_mode);
+    return state.refusal;
+}
+
+std::string OpenForWritingRefusal(const fs::path& target) {
+    const int fd =
+        ::open(target.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return WithError(save_reasons::kUnchangeable, errno);
+    ::close(fd);
+    return {};
+}
+
+// Under a temporary name that a later save of `target` would clean up, were it left.
+std::string NewFileRefusal(const fs::path& target) {
+    const fs::path probe = TemporaryName(target);
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) return WithError(save_reasons::kFolderTakesNoFiles, errno);
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return {};
+}
+
+std::string WithRefusedChange(const char* reason) { return WithError(reason, EPERM); }
 
 SaveOutcome SaveFileAtomically(const fs::path& target, std::string_view bytes,
                                const SaveOptions& options) {

@@ -118,6 +118,37 @@ bool TakeTheName(const fs::path& temporary, const fs::path& target, bool targetE
 
 }  // namespace
 
+std::string SaveRefusal(const fs::path& target, bool& existingFile) {
+    const TargetState state = LookAtTarget(target);
+    existingFile = state.exists && !(state.attributes & FILE_ATTRIBUTE_DIRECTORY);
+    return state.refusal;
+}
+
+// Opened for writing and for being replaced, as ReplaceFileW needs it.
+std::string OpenForWritingRefusal(const fs::path& target) {
+    const HANDLE file = ::CreateFileW(WindowsPath(target).c_str(), GENERIC_WRITE | DELETE,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT,
+                                      nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return WithError(save_reasons::kUnchangeable, ::GetLastError());
+    ::CloseHandle(file);
+    return {};
+}
+
+// Removed by the system when closed.
+std::string NewFileRefusal(const fs::path& target) {
+    const HANDLE file = ::CreateFileW(
+        WindowsPath(TemporaryName(target)).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+        FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return WithError(save_reasons::kFolderTakesNoFiles, ::GetLastError());
+    ::CloseHandle(file);
+    return {};
+}
+
+std::string WithRefusedChange(const char* reason) { return WithError(reason, ERROR_ACCESS_DENIED); }
+
 SaveOutcome SaveFileAtomically(const fs::path& target, std::string_view bytes,
                                const SaveOptions& options) {
     namespace reasons = save_reasons;

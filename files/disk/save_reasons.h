@@ -13,6 +13,8 @@ inline constexpr const char* kNotPermitted =
     "left as it was";
 inline constexpr const char* kRefusedWrite =
     "the disk refused to store it (it may be full); any earlier file of that name is unchanged";
+inline constexpr const char* kUnchangeable = "the system refuses to change the existing file";
+inline constexpr const char* kFolderTakesNoFiles = "its folder takes no new file";
 inline constexpr const char* kNotCreated = "it could not be created";
 inline constexpr const char* kNotPutInPlace = "it could not be put in place";
 inline constexpr const char* kEarlierUnchanged = "; any earlier file of that name is unchanged";

@@ -65,6 +65,16 @@ std::optional<std::uint64_t> TemporaryFileProcess(const fs::path& name,
     return Number(tail.substr(0, dash));
 }
 
+std::optional<std::uint64_t> AnyTemporaryFileProcess(const fs::path& name) {
+    // The target's name lies between the leading dot and the last mark.
+    const fs::path::string_type& native = name.native();
+    const fs::path::string_type mark = fs::path(std::string(kMark)).native();
+    const std::size_t at = native.rfind(mark);
+    if (native.empty() || native[0] != '.' || at == fs::path::string_type::npos || at < 2)
+        return std::nullopt;
+    return TemporaryFileProcess(name, fs::path(native.substr(1, at - 1)));
+}
+
 void RemoveStaleTemporaryFiles(const fs::path& target) {
     const fs::path targetName = target.filename();
     const fs::path folder = target.parent_path();

@@ -17,6 +17,12 @@ std::filesystem::path TemporaryFileName(const std::filesystem::path& targetName,
 std::optional<std::uint64_t> TemporaryFileProcess(const std::filesystem::path& name,
                                                   const std::filesystem::path& targetName);
 
+// The process that made `name`, when `name` is a temporary file of a save of any target.
+std::optional<std::uint64_t> AnyTemporaryFileProcess(const std::filesystem::path& name);
+
+// This process's number, as temporary names and markers record it.
+std::uint64_t CurrentProcessId();
+
 // A temporary file this old belongs to no running save: a save takes milliseconds.
 inline constexpr std::chrono::seconds kStaleTemporaryFileAge{60};
 

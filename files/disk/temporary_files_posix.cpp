@@ -15,4 +15,8 @@ bool ProcessMayBeRunning(std::uint64_t id) {
     return ::kill(static_cast<pid_t>(id), 0) == 0 || errno == EPERM;
 }
 
+std::uint64_t CurrentProcessId() {
+    return static_cast<std::uint64_t>(::getpid());
+}
+
 }  // namespace corvantis

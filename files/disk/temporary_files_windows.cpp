@@ -21,4 +21,8 @@ bool ProcessMayBeRunning(std::uint64_t id) {
     return running;
 }
 
+std::uint64_t CurrentProcessId() {
+    return ::GetCurrentProcessId();
+}
+
 }  // namespace corvantis

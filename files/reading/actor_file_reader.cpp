@@ -221,6 +221,7 @@ private:
         // Without a name line the first name comes from the biography alone.
         const auto name = Quoted(values, kName);
         if (!name) return;
+        m_fields.name = std::string(*name);
         const std::string suffix = " " + m_fields.lastName;
         if (name->size() >= suffix.size() &&
             EqualIgnoringAsciiCase(name->substr(name->size() - suffix.size()), suffix)) {

@@ -18,6 +18,7 @@ inline constexpr std::size_t kActorFileLines = 29;
 struct ActorFileFields {
     // False when not one line is a line the game's actor files have: not an actor file at all.
     bool recognised = false;
+    std::optional<std::string> name;       // the name line as given
     std::optional<std::string> firstName;  // when the name line is "<first name> <last name>"
     // The last name as the file spells it (its biography line), when it differs from the name
     // asked for only in letter case; the name asked for otherwise.

@@ -18,6 +18,43 @@ void TakeIfGiven(std::optional<std::string>& given, std::string& field) {
     if (given) field = std::move(*given);
 }
 
+std::string_view Trimmed(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+    a = Trimmed(a);
+    b = Trimmed(b);
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const auto fold = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+        if (fold(a[i]) != fold(b[i])) return false;
+    }
+    return true;
+}
+
+// Files that name different operatives were most likely mixed: written at different times, or by
+// two programs at once. The player is told, naming the files.
+void WarnOfAMix(const ActorFileFields& actor, const std::optional<BiographyFields>& biography,
+                const ShownFileNames& names, std::vector<std::string>& warnings) {
+    const std::string disagree = "The files disagree on the operative's name: ";
+    if (actor.name && !actor.firstName) {
+        warnings.push_back(disagree + std::string(names.actor) + " gives " +
+                           QuoteForPlayer(*actor.name) + ", which does not end in the last name " +
+                           QuoteForPlayer(actor.lastName) + "; its first name was not used.");
+    } else if (actor.firstName && biography && biography->firstName &&
+               !SameName(*actor.firstName, *biography->firstName)) {
+        warnings.push_back(disagree + std::string(names.actor) + " gives " +
+                           QuoteForPlayer(actor.name.value_or(*actor.firstName + " " +
+                                                              actor.lastName)) +
+                           ", " + std::string(names.biography) +
+                           " " + QuoteForPlayer(actor.lastName + ", " + *biography->firstName) +
+                           "; the biography's first name was used.");
+    }
+}
+
 }  // namespace
 
 ReadCharacterResult MergeCharacterFields(ActorFileFields actor,
@@ -31,6 +68,7 @@ ReadCharacterResult MergeCharacterFields(ActorFileFields actor,
     if (biography) Append(warnings, biography->warnings);
     if (profile) Append(warnings, profile->warnings);
 
+    WarnOfAMix(actor, biography, names, warnings);
     sheet.lastName = std::move(actor.lastName);
     if (biography && biography->firstName) {
         sheet.firstName = std::move(*biography->firstName);

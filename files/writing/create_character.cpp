@@ -1,5 +1,7 @@
 #include "create_character.h"
 
+#include <algorithm>
+
 #include "actor_file.h"
 #include "biography_file.h"
 #include "character_file_paths.h"
@@ -66,16 +68,43 @@ CharacterFileBytes BuildCharacterFiles(const SheetValues& sheet) {
     return bytes;
 }
 
+CreateCharacterResult CheckCharacterFiles(std::string_view lastName, const fs::path& gameFolder,
+                                          const SaveOptions& options) {
+    CreateCharacterResult result;
+    result.refusal = CheckLastName(lastName);
+    if (!result.refusal.empty()) return result;
+    const auto places = LocateCharacterFiles(gameFolder, lastName);
+    std::vector<FileOutcome> refused;
+    for (const GameFileLocation& where : places) {
+        if (!where.missingFolder.empty()) continue;
+        std::string reason = ReplaceRefusal(where.path, options);
+        if (!reason.empty()) refused.push_back({where.file, where.path, false, std::move(reason)});
+    }
+    if (refused.empty()) return result;
+    const std::string heldBack = "held back, because the " +
+                                 std::string(GameFileDescription(refused.front().file)) +
+                                 " cannot be written; an operative's files are replaced together "
+                                 "or not at all";
+    for (const GameFileLocation& where : places) {
+        const auto own = std::find_if(refused.begin(), refused.end(),
+                                      [&](const FileOutcome& f) { return f.file == where.file; });
+        result.files.push_back(own != refused.end() ? *own
+                                                    : FileOutcome{where.file, where.path, false,
+                                                                  heldBack});
+    }
+    return result;
+}
+
 CreateCharacterResult CreateCharacterFiles(const SheetValues& sheet, const fs::path& gameFolder) {
     return CreateCharacterFiles(sheet, gameFolder, SaveOptions{});
 }
 
 CreateCharacterResult CreateCharacterFiles(const SheetValues& sheet, const fs::path& gameFolder,
                                            const SaveOptions& options) {
-    CreateCharacterResult result;
-    // The last name is part of every path: check it before anything is written.
-    result.refusal = CheckLastName(sheet.lastName);
-    if (!result.refusal.empty()) return result;
+    // The last name is part of every path, and one file that cannot be written keeps the
+    // others from being written: both are checked before anything is written.
+    CreateCharacterResult result = CheckCharacterFiles(sheet.lastName, gameFolder, options);
+    if (!result.refusal.empty() || !result.files.empty()) return result;
 
     const CharacterFileBytes bytes = BuildCharacterFiles(sheet);
     const auto [actor, biography, profile] = LocateCharacterFiles(gameFolder, sheet.lastName);

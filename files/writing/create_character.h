@@ -44,8 +44,19 @@ struct CharacterFileBytes {
 };
 CharacterFileBytes BuildCharacterFiles(const SheetValues& sheet);
 
+// Whether Create Character could write the three files of the operative `lastName` (Windows-1252
+// bytes) under `gameFolder` now, changing nothing: the refusal of the last name; else no files
+// when every file whose folder exists could be written (see ReplaceRefusal); else all three,
+// none written, each with its reason. An operative's files are replaced together or not at all:
+// an old file left beside new ones would make a different operative of them. A missing folder is
+// no such case (no old file is there) and shows only when the files are written.
+CreateCharacterResult CheckCharacterFiles(std::string_view lastName,
+                                          const std::filesystem::path& gameFolder,
+                                          const SaveOptions& options = {});
+
 // Writes the actor file, the biography and the profile for `sheet` under `gameFolder` (the game's
-// installation folder), in that order, each complete before the next is begun.
+// installation folder), in that order, each complete before the next is begun. Nothing is
+// written when CheckCharacterFiles finds a file that could not be.
 CreateCharacterResult CreateCharacterFiles(const SheetValues& sheet,
                                            const std::filesystem::path& gameFolder);
 // The same, with the disk's behaviour adjustable for tests (see SaveOptions).

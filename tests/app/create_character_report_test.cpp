@@ -96,5 +96,14 @@ TEST(CreateCharacterReport, AFileOutsideTheGameFolderIsShownInFull) {
         << message;
 }
 
+TEST(CreateCharacterReport, AnotherProgramWritingTheOperativeIsNamedOrWhyNoLock) {
+    EXPECT_EQ(OperativeLockMessage("M\xC3\xBCller", ""),
+              "Another program is writing the files of the operative M\xC3\xBCller in this game "
+              "folder just now.\n\nNothing was written. Try Create Character again in a moment.");
+    const std::string failure = OperativeLockMessage("Smith", "the lock file /x could not be opened");
+    EXPECT_TRUE(Contains(failure, "Smith: the lock file /x could not be opened.")) << failure;
+    EXPECT_TRUE(Contains(failure, "Nothing was written")) << failure;
+}
+
 }  // namespace
 }  // namespace corvantis

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "configuration_sandbox.h"
+#include "operative_backup.h"
 #include "path_display.h"
 
 namespace corvantis {
@@ -49,7 +50,7 @@ TEST_F(ReplacedOperatives, KeepsTheFilesFoundInAFolderNamedByTimeAndName) {
     const fs::path kept =
         ReplacedOperativesFolder() / PathFromPlayerText("2026-12-15 14-05-09 M\xC3\xBCller");
     EXPECT_TRUE(fs::is_directory(kept));
-    EXPECT_EQ(ListFiles(kept).size(), 2u);
+    EXPECT_EQ(ListFiles(kept).size(), 3u);  // the two copies and the mark of completion
     EXPECT_EQ(ReadBytes(kept / PathFromPlayerText("M\xC3\xBCller.act")), "actor\r\n");
 }
 
@@ -74,6 +75,40 @@ TEST_F(ReplacedOperatives, AFailureSaysNothingWasReplaced) {
     EXPECT_NE(full.find("Nothing was replaced"), std::string::npos) << full;
     EXPECT_TRUE(fs::is_empty(ReplacedOperativesFolder()));
     EXPECT_EQ(ReadBytes(Game() / "data/actor/Smith.act"), "actor\r\n");
+}
+
+// The clock set back: the new copy's name says it is the oldest, and it stays all the same; the
+// oldest of the others goes.
+TEST_F(ReplacedOperatives, TheNewCopyStaysWhenTheClockWasSetBack) {
+    WriteBytes(Game() / "data/actor/Smith.act", "actor\r\n");
+    // A full set of complete copies made by hand, one a minute.
+    for (int minute = 0; minute < static_cast<int>(kKeptBackups); ++minute) {
+        const fs::path folder =
+            ReplacedOperativesFolder() /
+            BackupFolderName(2026, 12, 1, minute / 60, minute % 60, 0, "Smith");
+        fs::create_directories(folder);
+        WriteBytes(folder / kCompleteCopiesMarker, "");
+    }
+    std::tm past = When();
+    past.tm_year = 1990 - 1900;
+    EXPECT_EQ(KeepReplacedOperative(Game(), "Smith", "Smith", past), "");
+    const fs::path kept = ReplacedOperativesFolder() / "1990-12-15 14-05-09 Smith";
+    EXPECT_TRUE(fs::exists(kept / "Smith.act"));
+    EXPECT_FALSE(fs::exists(ReplacedOperativesFolder() / "2026-12-01 00-00-00 Smith"));
+    EXPECT_TRUE(fs::exists(ReplacedOperativesFolder() / "2026-12-01 00-01-00 Smith"));
+    std::size_t folders = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(ReplacedOperativesFolder()))
+        ++folders;
+    EXPECT_EQ(folders, kKeptBackups);
+}
+
+// A last name that ends in a blank or a dot keeps its folder findable under the name made.
+TEST_F(ReplacedOperatives, ANameEndingInABlankOrADotIsKeptUnderItsCodedName) {
+    WriteBytes(Game() / "data/actor/Brown. .act", "actor\r\n");
+    EXPECT_EQ(KeepReplacedOperative(Game(), "Brown. ", "Brown. ", When()), "");
+    EXPECT_EQ(ReadBytes(ReplacedOperativesFolder() / "2026-12-15 14-05-09 Brown%2E%20" /
+                        "Brown. .act"),
+              "actor\r\n");
 }
 
 }  // namespace

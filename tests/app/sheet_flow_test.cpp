@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "configuration_sandbox.h"
+#include "create_character_report.h"
 #include "game_folder_rule.h"
 #include "measures_preview.h"
 #include "recording_sheet_view.h"
@@ -225,6 +226,88 @@ TEST_F(SheetFlowTest, AFailedCopyStopsTheReplaceWithAMessage) {
     EXPECT_NE(view.warnings[0].find("Nothing was replaced"), std::string::npos);
     EXPECT_EQ(view.steps, (std::vector<std::string>{"ask", "warn"}));
     EXPECT_EQ(ReadBytes(ActorFile("Smith")), "old\r\nactor");
+}
+
+// One file that cannot be replaced: none is written, no copy is kept (none of the kept copies
+// is used up), and the player is told which file and why, before anything changed.
+TEST_F(SheetFlowTest, AFileThatCannotBeReplacedStopsAllBeforeACopyIsKept) {
+    Name("John", "Smith");
+    flow.CreateCharacter();
+    const std::string first = ReadBytes(ActorFile("Smith"));
+    const fs::path profile = game.root() / "data/text/profile/english/Smith.prf";
+    const std::string firstProfile = ReadBytes(profile);
+    flow.Services().checkFiles = [&](std::string_view lastName, const fs::path& folder) {
+        SaveOptions options;
+        options.refusesChange = [&](const fs::path& path) { return path == profile; };
+        return CheckCharacterFiles(lastName, folder, options);
+    };
+    MoveBar(0, 90);
+    view.answers = {kGoAheadAnswer};
+    flow.CreateCharacter();
+    ASSERT_EQ(view.warnings.size(), 1u);
+    EXPECT_EQ(view.warnings[0].find("No file was written."), 0u) << view.warnings[0];
+    EXPECT_NE(view.warnings[0].find("Smith.prf): the system refuses to change the existing file"),
+              std::string::npos)
+        << view.warnings[0];
+    EXPECT_EQ(view.steps.back(), "warn");
+    EXPECT_EQ(ReadBytes(ActorFile("Smith")), first);
+    EXPECT_EQ(ReadBytes(profile), firstProfile);
+    EXPECT_FALSE(fs::exists(data.Folder() / "corvantis-character-creator" / "replaced"));
+    EXPECT_TRUE(flow.SheetChanged());
+}
+
+// Two programs writing the same operative at once could mix its files: whichever comes second
+// waits, then is told and writes nothing. The other program comes first (it holds the lock), or
+// second (it tries while this one writes).
+TEST_F(SheetFlowTest, AnotherProgramWritingTheOperativeKeepsItsFilesWhole) {
+    using namespace std::chrono_literals;
+    flow.Services().operativeLockWait = 50ms;
+    Name("John", "Smith");
+    {
+        const OperativeLock other(game.root(), "SMITH", 0ms);
+        ASSERT_TRUE(other.Held());
+        flow.CreateCharacter();
+    }
+    ASSERT_EQ(view.warnings.size(), 1u);
+    EXPECT_EQ(view.warnings[0], OperativeLockMessage("Smith", ""));
+    EXPECT_FALSE(fs::exists(ActorFile("Smith")));
+
+    bool otherGotIt = true;
+    flow.Services().createFiles = [&](const SheetValues& sheet, const fs::path& folder) {
+        otherGotIt = OperativeLock(folder, sheet.lastName, 0ms).Held();
+        return CreateCharacterFiles(sheet, folder);
+    };
+    flow.CreateCharacter();
+    EXPECT_FALSE(otherGotIt);
+    EXPECT_EQ(view.dialogs, std::vector<SheetDialog>{SheetDialog::CharacterCreated});
+    EXPECT_TRUE(OperativeLock(game.root(), "Smith", 0ms).Held());
+}
+
+// What every window's Create Character ends with: created, or what to tell the player.
+TEST_F(SheetFlowTest, WritingTheFilesTellsTheWindowWhatToShow) {
+    using namespace std::chrono_literals;
+    SheetValues values;
+    values.lastName = "Smith";
+    SheetServices services;
+    services.operativeLockWait = 0ms;
+    const CreateCharacterOutcome created =
+        WriteOperativeFiles(values, "Smith", game.root(), services);
+    EXPECT_TRUE(created.created);
+    EXPECT_TRUE(created.warning.empty());
+    EXPECT_TRUE(fs::exists(ActorFile("Smith")));
+
+    values.lastName = "a/b";
+    const CreateCharacterOutcome refused = WriteOperativeFiles(values, "a/b", game.root(), services);
+    EXPECT_FALSE(refused.created);
+    EXPECT_TRUE(refused.focusLastName);
+    EXPECT_FALSE(refused.warning.empty());
+
+    values.lastName = "Smith";
+    const OperativeLock other(game.root(), "Smith", 0ms);
+    const CreateCharacterOutcome busy = WriteOperativeFiles(values, "Smith", game.root(), services);
+    EXPECT_FALSE(busy.created);
+    EXPECT_FALSE(busy.focusLastName);
+    EXPECT_EQ(busy.warning, OperativeLockMessage("Smith", ""));
 }
 
 TEST_F(SheetFlowTest, FilesThatCannotBeWrittenAreNamedAndNotConfirmed) {

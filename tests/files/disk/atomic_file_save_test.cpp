@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 
+#include "immutable_file.h"
 #include "last_name_check.h"
 #include "temporary_files.h"
 #include "temp_game_folder.h"
@@ -459,6 +460,67 @@ TEST_F(AtomicFileSave, IsRefusedADevicesNameByTheFileSystem) {
 }
 
 #endif
+
+// What a save would refuse, told beforehand and without changing anything.
+TEST_F(AtomicFileSave, TellsBeforehandWhetherAFileCouldBeReplaced) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path& target)> prepare;
+        SaveOptions options;
+        const char* reasonPart;  // nothing: it could be replaced
+    };
+    const auto existing = [](const fs::path& target) { WriteBytes(target, "old"); };
+    const Case cases[] = {
+        {"nothing there yet", [](const fs::path&) {}, {}, nullptr},
+        {"a file there", existing, {}, nullptr},
+        {"a read-only file",
+         [&](const fs::path& target) {
+             existing(target);
+             fs::permissions(target, fs::perms::owner_read);
+         },
+         {}, "read-only"},
+        {"a folder in the way", [](const fs::path& target) { fs::create_directory(target); }, {},
+         "folder"},
+        {"a file the system refuses to change", existing,
+         SaveOptions{std::nullopt, nullptr,
+                     [](const fs::path& path) { return path.filename() == "Smith.act"; }},
+         "refuses to change"},
+        {"a folder that takes no file", [](const fs::path&) {},
+         SaveOptions{std::nullopt, nullptr,
+                     [](const fs::path& path) { return path.filename() != "Smith.act"; }},
+         "takes no new file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        const fs::path target = folder.path() / "Smith.act";
+        c.prepare(target);
+        const std::vector<std::string> before = ListFiles(folder.path());
+        const std::string refusal = ReplaceRefusal(target, c.options);
+        if (c.reasonPart) {
+            EXPECT_NE(refusal.find(c.reasonPart), std::string::npos) << refusal;
+        } else {
+            EXPECT_EQ(refusal, "");
+        }
+        EXPECT_EQ(ListFiles(folder.path()), before);
+        if (fs::is_regular_file(target)) {
+            EXPECT_EQ(ReadBytes(target), "old");
+        }
+    }
+}
+
+// An immutable file (Linux), which not even an administrator may change: the check says so,
+// and a save leaves it as it was. Where the mark cannot be set, the case above stands in.
+TEST_F(AtomicFileSave, TellsAnImmutableFileCannotBeReplaced) {
+    WriteBytes(Target(), "old");
+    const testing::ImmutableFile immutable(Target());
+    if (!immutable.Held()) GTEST_SKIP() << "no immutable files here";
+    EXPECT_NE(ReplaceRefusal(Target()).find("refuses to change"), std::string::npos)
+        << ReplaceRefusal(Target());
+    EXPECT_FALSE(SaveFileAtomically(Target(), "new").written);
+    EXPECT_EQ(ReadBytes(Target()), "old");
+    EXPECT_EQ(ListFiles(Folder()), std::vector<std::string>{"Smith.act"});
+}
 
 }  // namespace
 }  // namespace corvantis

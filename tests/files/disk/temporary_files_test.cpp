@@ -30,6 +30,20 @@ TEST(TemporaryFileName, IsHiddenAndTellsItsTargetAndProcess) {
         EXPECT_EQ(TemporaryFileProcess(other, "Smith.act"), std::nullopt) << other;
 }
 
+// Whatever the target: what a folder of copies half-made by a killed program holds.
+TEST(AnyTemporaryFileProcess, TellsATemporaryFileOfAnyTarget) {
+    EXPECT_EQ(AnyTemporaryFileProcess(TemporaryFileName("Smith.act", 812, 3)), 812u);
+    EXPECT_EQ(AnyTemporaryFileProcess(TemporaryFileName("van der Berg.prf", 7, 1)), 7u);
+    for (const char* other : {"Smith.act", ".Smith.act", ".cc-save-812-3.tmp",
+                              "Smith.act.cc-save-812-3.tmp", ".Smith.act.cc-save-812.tmp"})
+        EXPECT_EQ(AnyTemporaryFileProcess(other), std::nullopt) << other;
+}
+
+TEST(CurrentProcessId, IsThisProcesssNumber) {
+    EXPECT_EQ(CurrentProcessId(), static_cast<std::uint64_t>(getpid()));
+    EXPECT_TRUE(ProcessMayBeRunning(CurrentProcessId()));
+}
+
 // Numbers no process has: above the highest process number of either system.
 constexpr std::uint64_t kGoneProcess = 2147483644;
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "actor_file.h"
 #include "biography_file.h"
 #include "create_character.h"
@@ -53,6 +55,44 @@ TEST(MergeCharacterFields, TakesTheFirstNameFromTheBiographyBeforeTheActorFile) 
               "Johnny");
     EXPECT_EQ(MergeCharacterFields(actor, BiographyFields{}, std::nullopt, kNames).sheet->firstName,
               "John");
+}
+
+// Files that name different operatives were mixed (written at different times or by two programs
+// at once): the player is told, with the files named.
+TEST(MergeCharacterFields, SaysWhenTheFilesDisagreeOnTheName) {
+    struct Case {
+        const char* what;
+        std::optional<std::string> actorName;
+        std::optional<std::string> biographyFirstName;
+        std::vector<std::string> warnings;
+    };
+    const Case cases[] = {
+        {"the same name", "John Smith", "John", {}},
+        {"the same name but for case and blanks", "JOHN Smith", "John ", {}},
+        {"another first name", "Jane Smith", "John",
+         {"The files disagree on the operative's name: Smith.act gives \"Jane Smith\", Smith.bio "
+          "\"Smith, John\"; the biography's first name was used."}},
+        {"another last name in the actor file", "Jane Jones", "John",
+         {"The files disagree on the operative's name: Smith.act gives \"Jane Jones\", which "
+          "does not end in the last name \"Smith\"; its first name was not used."}},
+        {"no biography's name to compare", "Jane Smith", std::nullopt, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string actorFile = "\"Smith.bio\" // Background text file\r\n";
+        if (c.actorName) actorFile += "\"" + *c.actorName + "\" // Actor Name\r\n";
+        const ActorFileFields actor = ReadActorFile(actorFile, "Smith", kNames.actor);
+        BiographyFields biography;
+        biography.firstName = c.biographyFirstName;
+        std::vector<std::string> warnings =
+            MergeCharacterFields(actor, biography, std::nullopt, kNames).warnings;
+        warnings.erase(std::remove_if(warnings.begin(), warnings.end(),
+                                      [](const std::string& w) {
+                                          return w.find("disagree") == std::string::npos;
+                                      }),
+                       warnings.end());
+        EXPECT_EQ(warnings, c.warnings);
+    }
 }
 
 TEST(MergeCharacterFields, WarnsWhenNoFileGivesTheFirstName) {

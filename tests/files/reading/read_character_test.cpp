@@ -73,6 +73,25 @@ TEST(ReadCharacterFiles, ReadsTheWorkedExampleBackExactly) {
     ExpectSameSheet(*result.sheet, sheet);
 }
 
+// Files of two operatives under one name (written at different times, or by two programs at
+// once): the notes say so and name the files.
+TEST(ReadCharacterFiles, SaysWhenTheFilesNameDifferentOperatives) {
+    TempGameFolder game;
+    SheetValues jane = WorkedSheet();
+    jane.firstName = "Jane";
+    ASSERT_TRUE(CreateCharacterFiles(jane, game.root()).AllWritten());
+    const std::string janesActor = ReadBytes(game.root() / "data/actor/Smith.act");
+    ASSERT_TRUE(CreateCharacterFiles(WorkedSheet(), game.root()).AllWritten());
+    WriteBytes(game.root() / "data/actor/Smith.act", janesActor);
+    const ReadCharacterResult result = ReadCharacterFiles(game.root(), "Smith");
+    ASSERT_TRUE(result.sheet) << result.error;
+    EXPECT_NE(AllWarnings(result).find("The files disagree on the operative's name: "
+                                       "data/actor/Smith.act gives \"Jane Smith\", "
+                                       "data/text/bios/english/Smith.bio \"Smith, John\""),
+              std::string::npos)
+        << AllWarnings(result);
+}
+
 TEST(ReadCharacterFiles, ReadsTheStartingSheetBackAsTheStartingSheet) {
     TempGameFolder game;
     SheetValues starting;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "create_character_problems.h"
+#include "immutable_file.h"
 #include "native_names.h"
 #include "read_character.h"
 #include "temp_game_folder.h"
@@ -105,6 +106,8 @@ TEST(CreateCharacterFiles, WritesTheOtherFilesWhenAFolderIsMissing) {
               std::string::npos);
 }
 
+// A read-only file is left as it was and reported; the others are not written either, so that
+// no new file stands beside an old one.
 TEST(CreateCharacterFiles, LeavesAReadOnlyFileAndReportsIt) {
     TempGameFolder game;
     WriteBytes(game.root() / kActor, "old actor");
@@ -113,8 +116,62 @@ TEST(CreateCharacterFiles, LeavesAReadOnlyFileAndReportsIt) {
     EXPECT_FALSE(result.files[0].written);
     EXPECT_NE(result.files[0].reason.find("read-only"), std::string::npos);
     EXPECT_EQ(ReadBytes(game.root() / kActor), "old actor");
-    EXPECT_TRUE(result.files[1].written);
-    EXPECT_TRUE(result.files[2].written);
+    EXPECT_FALSE(result.files[1].written);
+    EXPECT_FALSE(result.files[2].written);
+    EXPECT_EQ(ListFiles(game.root()), std::vector<std::string>{kActor});
+}
+
+// An operative's files are replaced together or not at all: whichever existing file cannot be
+// replaced, none is written, and the player is told which file and why.
+TEST(CreateCharacterFiles, WritesNoneWhenOneFileCannotBeReplaced) {
+    const char* const files[] = {kActor, kBio, kProfile};
+    for (std::size_t refused = 0; refused < 3; ++refused) {
+        SCOPED_TRACE(files[refused]);
+        TempGameFolder game;
+        for (const char* file : files) WriteBytes(game.root() / file, "old");
+        SaveOptions options;
+        options.refusesChange = [&](const fs::path& path) {
+            return path == game.root() / files[refused];
+        };
+        const CreateCharacterResult result =
+            CreateCharacterFiles(WorkedSheet(), game.root(), options);
+        ASSERT_EQ(result.files.size(), 3u);
+        for (std::size_t i = 0; i < 3; ++i) {
+            EXPECT_FALSE(result.files[i].written);
+            EXPECT_NE(result.files[i].reason.find(i == refused ? "refuses to change" : "held back"),
+                      std::string::npos)
+                << result.files[i].reason;
+            EXPECT_EQ(ReadBytes(game.root() / files[i]), "old");
+        }
+        EXPECT_EQ(ListFiles(game.root()), (std::vector<std::string>{kActor, kBio, kProfile}));
+        EXPECT_EQ(CheckCharacterFiles("Smith", game.root(), options).files.size(), 3u);
+    }
+}
+
+TEST(CreateCharacterFiles, WritesNoneWhenAnImmutableFileIsInTheWay) {
+    TempGameFolder game;
+    for (const char* file : {kActor, kBio, kProfile}) WriteBytes(game.root() / file, "old");
+    const testing::ImmutableFile immutable(game.root() / kBio);
+    if (!immutable.Held()) GTEST_SKIP() << "no immutable files here";
+    const CreateCharacterResult result = CreateCharacterFiles(WorkedSheet(), game.root());
+    EXPECT_NE(DescribeProblems(result, game.root()).find("The biography " + std::string(kBio) +
+                                                         " was not written: the system refuses "
+                                                         "to change the existing file"),
+              std::string::npos)
+        << DescribeProblems(result, game.root());
+    for (const char* file : {kActor, kBio, kProfile}) EXPECT_EQ(ReadBytes(game.root() / file), "old");
+}
+
+TEST(CheckCharacterFiles, FindsNothingInTheWayOfANewOperativeAndChangesNothing) {
+    TempGameFolder game;
+    const CreateCharacterResult check = CheckCharacterFiles("Smith", game.root());
+    EXPECT_TRUE(check.refusal.empty());
+    EXPECT_TRUE(check.files.empty());
+    EXPECT_TRUE(ListFiles(game.root()).empty());
+    EXPECT_FALSE(CheckCharacterFiles("a/b", game.root()).refusal.empty());
+    // A missing folder shows when the files are written, as before.
+    fs::remove_all(game.root() / "data/text/bios");
+    EXPECT_TRUE(CheckCharacterFiles("Smith", game.root()).files.empty());
 }
 
 TEST(CreateCharacterFiles, KeepsOldFilesWhenTheDiskRefusesMidFile) {
@@ -187,8 +244,8 @@ TEST(CreateCharacterFiles, WritesIntoTheWorkingDirectoryForAnEmptyGameFolder) {
               "DATA/text does not exist (is the program running in the game's folder?).");
 }
 
-// A link where a file goes is reported and left alone; the other files are written all the same.
-TEST(CreateCharacterFiles, ReportsALinkInAFilesPlaceAndWritesTheOthers) {
+// A link where a file goes is reported and left alone; the other files are not written either.
+TEST(CreateCharacterFiles, ReportsALinkInAFilesPlaceAndWritesNone) {
     TempGameFolder game;
     TempFolder outside;
     WriteBytes(outside.path() / ".bashrc", "the user's own file");
@@ -197,14 +254,18 @@ TEST(CreateCharacterFiles, ReportsALinkInAFilesPlaceAndWritesTheOthers) {
     const CreateCharacterResult result = CreateCharacterFiles(WorkedSheet(), game.root());
     ASSERT_EQ(result.files.size(), 3u);
     EXPECT_FALSE(result.files[0].written);
-    EXPECT_TRUE(result.files[1].written);
+    EXPECT_FALSE(result.files[1].written);
     EXPECT_FALSE(result.files[2].written);
+    EXPECT_FALSE(fs::exists(game.root() / kBio));
     EXPECT_EQ(ReadBytes(outside.path() / ".bashrc"), "the user's own file");
     EXPECT_FALSE(fs::exists(outside.path() / "nowhere"));
     EXPECT_TRUE(fs::is_symlink(game.root() / kActor));
     EXPECT_EQ(DescribeProblems(result, game.root()),
               "The actor file data/actor/Smith.act was not written: it is a link; it was not "
               "replaced.\n"
+              "The biography data/text/bios/english/Smith.bio was not written: held back, because "
+              "the actor file cannot be written; an operative's files are replaced together or "
+              "not at all.\n"
               "The profile data/text/profile/english/Smith.prf was not written: it is a link; it "
               "was not replaced.");
 }
