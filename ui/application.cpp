@@ -16,7 +16,6 @@
 #include "command_line_problem_box.h"
 #include "display_check.h"
 #include "exception_display.h"
-#include "game_places.h"
 #include "guarded_application.h"
 #include "program_identity.h"
 #include "qt_command_line_options.h"
@@ -88,7 +87,7 @@ int RunApplication(int argc, char** argv, const StartUpSystem& system) {
     }
     // The search needs no window, so no display either.
     if (commandLine.findGame) {
-        const FindGameReport report = ReportFoundGames(FindInstalledGames());
+        const FindGameReport report = RunFindGame(commandLine);
         Print(stdout, report.standardOutput);
         Print(stderr, report.standardError);
         return report.exitStatus;

@@ -194,6 +194,10 @@ void CharacterSheetWindow::SetDialogs(QDialog* aboutBox, QDialog* confirmation) 
 }
 
 void CharacterSheetWindow::SetCreateFiles(CreateFilesFunction createFiles) {
+    // What takes the writer's place takes its checks too: it decides what is refused.
+    m_flow.Services().checkFiles = [](std::string_view, const std::filesystem::path&) {
+        return CreateCharacterResult{};
+    };
     m_flow.Services().createFiles = std::move(createFiles);
 }
 

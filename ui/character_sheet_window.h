@@ -47,7 +47,8 @@ public:
     // sheet at start-up and handed over here.
     void SetDialogs(QDialog* aboutBox, QDialog* confirmation);
 
-    // What writes the files; the real core unless a test puts another in its place.
+    // What checks and writes the files; the real core unless a test puts another writer in its
+    // place, which then decides alone what is refused.
     void SetCreateFiles(CreateFilesFunction createFiles);
 
     // Asks the player for an operative's actor file, starting in `folder`; empty when cancelled.

@@ -9,7 +9,6 @@
 #include "command_line.h"
 #include "command_line_box.h"
 #include "exception_display.h"
-#include "game_places.h"
 #include "main_window.h"
 #include "message_loop.h"
 #include "program_identity.h"
@@ -90,7 +89,7 @@ int RunProgram(HINSTANCE instance, int showCommand) {
     }
     // The search needs no window.
     if (commandLine.findGame) {
-        const FindGameReport report = ReportFoundGames(FindInstalledGames());
+        const FindGameReport report = RunFindGame(commandLine);
         ShowCommandLineTexts(report.standardOutput, report.standardError, report.exitStatus);
         return report.exitStatus;
     }

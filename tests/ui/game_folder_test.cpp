@@ -74,12 +74,13 @@ TEST_F(GameFolderChoice, TheSettingLivesInTheSandboxesConfigurationFolder) {
 }
 
 // Earlier versions kept the setting with QSettings: a player's file from then stays good, and a
-// file written now reads the same with QSettings.
+// file written now reads the same with QSettings. (A folder whose name holds a control character
+// is no remembered folder: settings_file_test.)
 TEST_F(GameFolderChoice, TheSettingReadsAndWritesAsQSettingsDid) {
     const QString settingsFile = PathText(SettingsFilePath());
     for (const char* name :
          {"plain", "with blanks", "Spi\xC3\xBFl \xE2\x80\x94 Corvantis", "a;b,c=d", " lead",
-          "trail ", "@at", "quote\"s", "back\\slash", "tab\there", "emoji \xF0\x9F\x98\x80"}) {
+          "trail ", "@at", "quote\"s", "back\\slash", "emoji \xF0\x9F\x98\x80"}) {
         SCOPED_TRACE(name);
         const fs::path folder = Folder("work") / fs::u8path(name);
         fs::create_directories(folder / "data");
