@@ -179,6 +179,66 @@ std::string OperativeName(std::string_view firstName, std::string_view lastName)
     return name.substr(first, name.find_last_not_of(" \t") - first + 1);
 }
 
+namespace {
+
+std::size_t TableIndexOf(std::string_view objectName) {
+    const std::vector<SheetControl>& table = SheetControls();
+    for (std::size_t i = 0; i < table.size(); ++i)
+        if (table[i].objectName == objectName) return i;
+    return table.size();
+}
+
+}  // namespace
+
+std::vector<std::size_t> SheetReadingOrder() {
+    const std::vector<SheetControl>& table = SheetControls();
+    std::vector<bool> isHeading(table.size(), false);
+    for (const SheetControl& control : table)
+        if (!control.heading.empty()) {
+            const std::size_t heading = TableIndexOf(control.heading);
+            if (heading < table.size()) isHeading[heading] = true;
+        }
+    // The radio pair holds one place, the Male button's, so that Tab reaches whichever of the
+    // two is selected there and the arrows move within the pair.
+    const SheetControl* male = FindSheetControl(kMaleButton);
+    const int pairPlace = male ? male->tabPlace : -1;
+
+    // Each control that has a tab place leads a group: the texts before it that name no other
+    // control (a value label, a caption), then its own heading, then the control.
+    struct Group {
+        int place = 0;
+        std::vector<std::size_t> members;
+    };
+    std::vector<Group> groups;
+    std::vector<std::size_t> pending;
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const SheetControl& control = table[i];
+        if (control.tabPlace < 0) {
+            if (!isHeading[i]) pending.push_back(i);
+            continue;
+        }
+        Group group;
+        group.place = control.kind == ControlKind::RadioButton && pairPlace >= 0
+                          ? pairPlace
+                          : control.tabPlace;
+        group.members = std::move(pending);
+        pending.clear();
+        if (!control.heading.empty()) {
+            const std::size_t heading = TableIndexOf(control.heading);
+            if (heading < table.size()) group.members.push_back(heading);
+        }
+        group.members.push_back(i);
+        groups.push_back(std::move(group));
+    }
+    std::stable_sort(groups.begin(), groups.end(),
+                     [](const Group& a, const Group& b) { return a.place < b.place; });
+    std::vector<std::size_t> order;
+    for (const Group& group : groups)
+        order.insert(order.end(), group.members.begin(), group.members.end());
+    order.insert(order.end(), pending.begin(), pending.end());
+    return order;
+}
+
 std::vector<std::string> SheetTabOrder() {
     std::vector<std::pair<int, std::string>> places;
     for (const SheetControl& control : SheetControls())

@@ -149,6 +149,12 @@ private:
 // blanks and tabs around them (as the files' readers take values).
 std::string OperativeName(std::string_view firstName, std::string_view lastName);
 
+// Every control of the sheet (indexes into SheetControls()) in the order a screen reader reads
+// them and Tab walks them: each control that Tab reaches after the texts before it that name no
+// other control (a value label, a caption) and its own heading; the sex pair at the Male button's
+// place; the texts after the last control at the end.
+std::vector<std::size_t> SheetReadingOrder();
+
 // The sheet's controls that Tab reaches, in order; the two buttons of the sex pair share one
 // place, in table order.
 std::vector<std::string> SheetTabOrder();

@@ -1,5 +1,7 @@
 #include "sheet_control_windows.h"
 
+#include "sheet_flow.h"
+
 #include <commctrl.h>
 
 #include <algorithm>
@@ -185,55 +187,6 @@ std::string SheetControlWindows::ObjectName(HWND window) {
     return ObjectNameOf(window);
 }
 
-std::vector<std::size_t> SheetControlWindows::ChildOrder() {
-    const std::vector<SheetControl>& table = SheetControls();
-    std::vector<bool> isHeading(table.size(), false);
-    for (const SheetControl& control : table)
-        if (!control.heading.empty()) {
-            const std::size_t heading = TableIndex(control.heading);
-            if (heading < table.size()) isHeading[heading] = true;
-        }
-    // The radio pair holds one place, the Male button's, so that Tab reaches whichever of the
-    // two is selected there and the arrows move within the pair.
-    const SheetControl* male = FindSheetControl(kMaleButton);
-    const int pairPlace = male ? male->tabPlace : -1;
-
-    // Each control that has a tab place leads a group: the texts before it that name no other
-    // control (a value label, a caption), then its own heading, then the control.
-    struct Group {
-        int place = 0;
-        std::vector<std::size_t> members;
-    };
-    std::vector<Group> groups;
-    std::vector<std::size_t> pending;
-    for (std::size_t i = 0; i < table.size(); ++i) {
-        const SheetControl& control = table[i];
-        if (control.tabPlace < 0) {
-            if (!isHeading[i]) pending.push_back(i);
-            continue;
-        }
-        Group group;
-        group.place = control.kind == ControlKind::RadioButton && pairPlace >= 0
-                          ? pairPlace
-                          : control.tabPlace;
-        group.members = std::move(pending);
-        pending.clear();
-        if (!control.heading.empty()) {
-            const std::size_t heading = TableIndex(control.heading);
-            if (heading < table.size()) group.members.push_back(heading);
-        }
-        group.members.push_back(i);
-        groups.push_back(std::move(group));
-    }
-    std::stable_sort(groups.begin(), groups.end(),
-                     [](const Group& a, const Group& b) { return a.place < b.place; });
-    std::vector<std::size_t> order;
-    for (const Group& group : groups)
-        order.insert(order.end(), group.members.begin(), group.members.end());
-    order.insert(order.end(), pending.begin(), pending.end());
-    return order;
-}
-
 void SheetControlWindows::Create(HWND parent, HINSTANCE instance, int dpi) {
     m_parent = parent;
     m_dpi = dpi;
@@ -241,7 +194,7 @@ void SheetControlWindows::Create(HWND parent, HINSTANCE instance, int dpi) {
     const MeasuringContext measuring(parent);
     const std::vector<SheetControl>& table = SheetControls();
     m_windows.assign(table.size(), nullptr);
-    for (const std::size_t index : ChildOrder()) {
+    for (const std::size_t index : SheetReadingOrder()) {
         const SheetControl& control = table[index];
         const WindowKind kind = KindOf(control);
         DWORD style = WS_CHILD | WS_VISIBLE | kind.style;

@@ -48,9 +48,6 @@ public:
     // The object name a child window carries; empty for a window without one.
     static std::string ObjectName(HWND window);
 
-    // The children in the order they are made (by table index).
-    static std::vector<std::size_t> ChildOrder();
-
 private:
     struct Font {
         ControlFont font;

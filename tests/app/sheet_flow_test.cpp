@@ -472,6 +472,26 @@ TEST(OperativeName, TrimsBlanksAndTabsAsTheFilesReadersDo) {
     for (const Case& test : cases) EXPECT_EQ(OperativeName(test.first, test.last), test.name);
 }
 
+TEST(SheetReadingOrder, HoldsEveryControlOnceEachAfterItsHeadingInTabOrder) {
+    const std::vector<SheetControl>& table = SheetControls();
+    const std::vector<std::size_t> order = SheetReadingOrder();
+    std::vector<std::size_t> sorted = order;
+    std::sort(sorted.begin(), sorted.end());
+    std::vector<std::size_t> all(table.size());
+    for (std::size_t i = 0; i < all.size(); ++i) all[i] = i;
+    EXPECT_EQ(sorted, all);
+    std::vector<std::string> tabbed;
+    for (std::size_t place = 0; place < order.size(); ++place) {
+        const SheetControl& control = table[order[place]];
+        if (control.tabPlace >= 0) tabbed.push_back(control.objectName);
+        if (!control.heading.empty()) {
+            ASSERT_GT(place, 0u);
+            EXPECT_EQ(table[order[place - 1]].objectName, control.heading) << control.objectName;
+        }
+    }
+    EXPECT_EQ(tabbed, SheetTabOrder());
+}
+
 TEST(SheetTabOrder, FollowsTheTabPlacesWithTheSexPairTogether) {
     const std::vector<std::string> order = SheetTabOrder();
     ASSERT_FALSE(order.empty());
