@@ -422,8 +422,14 @@ TEST(FindGameReport, EachFoundFolderOnALineWithItsPlaceAndStatusOneWhenNone) {
     const FindGameReport found =
         ReportFoundGames({{steam, "Steam library"}, {wine, "Wine prefix ~/.wine"}});
     EXPECT_EQ(found.exitStatus, 0);
-    EXPECT_EQ(found.standardOutput, PathForPlayer(steam) + "\tSteam library\n" +
-                                        PathForPlayer(wine) + "\tWine prefix ~/.wine\n");
+    // A backslash in a name is escaped, doubled; Windows writes one between every two parts.
+    const auto listed = [](const fs::path& folder) {
+        std::string text;
+        for (const char c : PathForPlayer(folder)) text += c == '\\' ? std::string(2, c) : std::string(1, c);
+        return text;
+    };
+    EXPECT_EQ(found.standardOutput,
+              listed(steam) + "\tSteam library\n" + listed(wine) + "\tWine prefix ~/.wine\n");
     EXPECT_EQ(found.standardError, "");
 
     const FindGameReport none = ReportFoundGames({});
@@ -438,8 +444,13 @@ TEST(FindGameReport, EachFoundFolderOnALineWithItsPlaceAndStatusOneWhenNone) {
 TEST(FindGameReport, AFolderNameCannotForgeALine) {
     const fs::path forged = fs::u8path("/g/x\n/evil\tSteam library");
     const std::vector<FoundGame> found{{forged, "Lutris"}};
-    EXPECT_EQ(ReportFoundGames(found).standardOutput,
-              "/g/x\\n/evil\\tSteam library\tLutris\n");
+#ifdef _WIN32
+    // Windows names the folders with backslashes, and each is escaped like any other.
+    const char* const line = "\\\\g\\\\x\\n\\\\evil\\tSteam library\tLutris\n";
+#else
+    const char* const line = "/g/x\\n/evil\\tSteam library\tLutris\n";
+#endif
+    EXPECT_EQ(ReportFoundGames(found).standardOutput, line);
     EXPECT_EQ(ReportFoundGames(found, ListingForm::NulSeparated).standardOutput,
               PathForPlayer(forged) + '\0' + "Lutris" + '\0');
 
@@ -467,9 +478,9 @@ TEST(FindGameReport, AFolderNameCannotForgeALine) {
 }
 
 TEST(FindGameReport, ASearchCutShortSaysSoAndListsWhatItFound) {
-    const FindGameReport some = ReportFoundGames({{"/a", "Lutris"}}, ListingForm::Lines, false);
+    const FindGameReport some = ReportFoundGames({{"a", "Lutris"}}, ListingForm::Lines, false);
     EXPECT_EQ(some.exitStatus, 0);
-    EXPECT_EQ(some.standardOutput, "/a\tLutris\n");
+    EXPECT_EQ(some.standardOutput, "a\tLutris\n");
     EXPECT_TRUE(Contains(some.standardError, "did not end in its time")) << some.standardError;
     const FindGameReport none = ReportFoundGames({}, ListingForm::Lines, false);
     EXPECT_EQ(none.exitStatus, 1);

@@ -301,7 +301,13 @@ TEST(FoundGamesListing, EscapesWhatWouldMakeExtraLinesOrFields) {
     };
     for (const auto& row : rows) {
         const std::vector<FoundGame> found{{fs::u8path(row.folder), row.place}};
-        EXPECT_EQ(FoundGamesListing(found), row.line) << row.folder;
+        std::string line = row.line;
+#ifdef _WIN32
+        // Windows names the folders with backslashes, and each is escaped like any other.
+        for (std::size_t at = 0; at < line.size() && line[at] != '\t'; ++at)
+            if (line[at] == '/') line.replace(at++, 1, "\\\\");
+#endif
+        EXPECT_EQ(FoundGamesListing(found), line) << row.folder;
         EXPECT_EQ(FoundGamesListing(found, ListingForm::NulSeparated),
                   PathForPlayer(fs::u8path(row.folder)) + '\0' + row.place + '\0')
             << row.folder;
