@@ -7,6 +7,7 @@
 #       a packager's configure, with the tests and benchmarks off, needs nothing but Qt Widgets
 #   check-package.sh desktop <file>         desktop-file-validate on the desktop entry
 #   check-package.sh metainfo <file>        appstreamcli validate on the AppStream metainfo
+#   check-package.sh mime <file>            xmllint on the actor file's type definition
 # Exit status 77 (registered as the tests' skip code) when a tool the check needs is missing.
 set -euo pipefail
 
@@ -64,6 +65,7 @@ check_contents() {
     "-rwxr-xr-x ./usr/games/$package"
     "-rw-r--r-- ./usr/share/applications/$id.desktop"
     "-rw-r--r-- ./usr/share/metainfo/$id.metainfo.xml"
+    "-rw-r--r-- ./usr/share/mime/packages/$id.xml"
     "-rw-r--r-- ./usr/share/man/man6/$package.6.gz"
     "-rw-r--r-- ./usr/share/doc/$package/copyright"
     "-rw-r--r-- ./usr/share/doc/$package/changelog.gz"
@@ -114,6 +116,11 @@ check_contents() {
     fail "desktop entry's command"
   grep -qx "StartupWMClass=$package" "$root/usr/share/applications/$id.desktop" ||
     fail "desktop entry's window class is not the program's application name"
+  # Offered for actor files only: never for text/plain, which would make it every text's handler.
+  grep -qx "MimeType=application/x-corvantis-actor;" "$root/usr/share/applications/$id.desktop" ||
+    fail "desktop entry's MimeType is not the actor file's type alone"
+  grep -q '<mime-type type="application/x-corvantis-actor">' \
+    "$root/usr/share/mime/packages/$id.xml" || fail "actor file's type is not installed"
   grep -q "<id>$id</id>" "$root/usr/share/metainfo/$id.metainfo.xml" || fail "metainfo id"
   grep -q "<release version=\"$version\"" "$root/usr/share/metainfo/$id.metainfo.xml" ||
     fail "metainfo has no release $version"
@@ -168,5 +175,10 @@ case "${1:-}" in
     # them; the build must not depend on the network.
     appstreamcli validate --no-net --explain "$2"
     ;;
-  *) fail "usage: $0 contents|lintian|desktop|metainfo ..." ;;
+  mime)
+    need xmllint
+    xmllint --noout "$2"
+    echo "actor file type: ok"
+    ;;
+  *) fail "usage: $0 contents|lintian|desktop|metainfo|mime ..." ;;
 esac
