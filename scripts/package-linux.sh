@@ -88,6 +88,8 @@ chmod 644 "$stage"/lib/* "$stage"/plugins/*/*
 printf '[Paths]\nPrefix = ..\nPlugins = plugins\n' >"$stage/bin/qt.conf"
 
 install -m 755 packaging/linux/corvantis-character-creator "$stage/"
+# install-desktop-entry, and the menu entry, icons and actor file type it adds for the player.
+packaging/linux/stage-desktop-files.sh . "$stage"
 
 # The licences: the program's own, and the Debian copyright file of each bundled library's
 # package, with the LGPL-3 Qt is used under (and the GPL-3 it builds on).

@@ -8,6 +8,9 @@
 #   check-package.sh desktop <file>         desktop-file-validate on the desktop entry
 #   check-package.sh metainfo <file>        appstreamcli validate on the AppStream metainfo
 #   check-package.sh mime <file>            xmllint on the actor file's type definition
+#   check-package.sh menu-entry <source folder> <folder>
+#       the Linux download's install-desktop-entry, from a folder named with spaces, quotes, $, \
+#       and %, into a data folder of its own, then --remove
 # Exit status 77 (registered as the tests' skip code) when a tool the check needs is missing.
 set -euo pipefail
 
@@ -140,6 +143,44 @@ check_lintian() {
   echo "${report:-lintian: clean}"
 }
 
+check_menu_entry() {
+  local source=$1 folder=$2
+  local id=io.github.corvantis.CharacterCreator
+  need desktop-file-validate
+  rm -rf "$folder"
+  local bundle="$folder/Corvantis \"CC\" \$HOME \\ 100%"
+  mkdir -p "$bundle" "$folder/home"
+  "$source/packaging/linux/stage-desktop-files.sh" "$source" "$bundle"
+  local data=$folder/data
+  HOME=$folder/home XDG_DATA_HOME=$data "$bundle/install-desktop-entry" >/dev/null
+  local entry=$data/applications/$id.desktop
+  desktop-file-validate "$entry" || fail "the installed desktop entry is not valid"
+  # In a quoted argument ", `, $ and \ take a backslash, which the entry's string escaping doubles.
+  local exec='Exec="'"$folder"'/Corvantis \\"CC\\" \\$HOME \\\\ 100%%/corvantis-character-creator" %f'
+  grep -qxF "$exec" "$entry" || fail "Exec line: $(grep '^Exec=' "$entry")"
+  grep -qx "Icon=$id" "$entry" || fail "desktop entry's icon"
+  local icon size
+  for icon in "$source"/resources/icon/hicolor/*.png; do
+    size=$(basename "$icon" .png)
+    cmp -s "$icon" "$data/icons/hicolor/$size/apps/$id.png" || fail "icon $size not installed"
+  done
+  cmp -s "$source/resources/$id.mime.xml" "$data/mime/packages/$id.xml" ||
+    fail "actor file's type not installed"
+  if command -v update-mime-database >/dev/null && command -v gio >/dev/null; then
+    printf 'x' >"$folder/Smith.act"
+    local type
+    type=$(XDG_DATA_HOME=$data XDG_DATA_DIRS=/usr/share gio info -a standard::content-type \
+      "$folder/Smith.act")
+    [[ "$type" == *"application/x-corvantis-actor"* ]] || fail "actor file's type not known: $type"
+  fi
+  HOME=$folder/home XDG_DATA_HOME=$data "$bundle/install-desktop-entry" --remove >/dev/null
+  local left
+  left=$(find "$data" -name "$id*")
+  [ -z "$left" ] || fail "left after --remove: $left"
+  [ -z "$(ls -A "$folder/home")" ] || fail "wrote into HOME although XDG_DATA_HOME was set"
+  echo "menu entry: ok"
+}
+
 check_configure() {
   local source=$1 folder=$2 generator=$3
   rm -rf "$folder"
@@ -175,10 +216,11 @@ case "${1:-}" in
     # them; the build must not depend on the network.
     appstreamcli validate --no-net --explain "$2"
     ;;
+  menu-entry) shift; check_menu_entry "$@" ;;
   mime)
     need xmllint
     xmllint --noout "$2"
     echo "actor file type: ok"
     ;;
-  *) fail "usage: $0 contents|lintian|desktop|metainfo|mime ..." ;;
+  *) fail "usage: $0 contents|lintian|desktop|metainfo|mime|menu-entry ..." ;;
 esac
