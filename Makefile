@@ -12,7 +12,7 @@ export SOURCE_DATE_EPOCH
 endif
 
 .PHONY: deps configure build test test-windows package-windows bench-windows run bench package package-linux \
-	check-reproducible clean
+	check-portable check-reproducible clean
 
 deps:
 	./scripts/install-deps.sh
@@ -55,6 +55,11 @@ package: deps
 # program with the Qt libraries and plugins it needs, in one folder that runs wherever it lies.
 package-linux:
 	./scripts/package-linux.sh
+
+# That download started on a bare Debian 12 root without Qt (mmdebstrap; needs root), on X11 where
+# an operative is typed in and its files compared, and on a headless Weston.
+check-portable: package-linux
+	./scripts/check-portable.sh
 
 # The package made twice, from two fresh clones of the last commit in two folders, compared byte
 # for byte.
