@@ -7,7 +7,7 @@
 # libraries, fonts, the graphics drivers, D-Bus) comes from the system.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-out=build-linux-package
+out="build-linux-package"
 build=$out/build
 
 ./scripts/install-portable-deps.sh >/dev/null
@@ -77,11 +77,14 @@ done
 
 # Run paths relative to each file (DT_RPATH, which LD_LIBRARY_PATH set by a launcher such as
 # Steam's cannot override), so no environment is needed and programs it starts are unaffected.
-patchelf --force-rpath --set-rpath '$ORIGIN/../lib' "$stage/bin/corvantis-character-creator"
-for library in "$stage"/lib/*; do patchelf --force-rpath --set-rpath '$ORIGIN' "$library"; done
-for plugin in "${plugins[@]}"; do
-  patchelf --force-rpath --set-rpath '$ORIGIN/../../lib' "$stage/plugins/$plugin"
-done
+# shellcheck disable=SC2016  # $ORIGIN is for the loader, not the shell
+{
+  patchelf --force-rpath --set-rpath '$ORIGIN/../lib' "$stage/bin/corvantis-character-creator"
+  for library in "$stage"/lib/*; do patchelf --force-rpath --set-rpath '$ORIGIN' "$library"; done
+  for plugin in "${plugins[@]}"; do
+    patchelf --force-rpath --set-rpath '$ORIGIN/../../lib' "$stage/plugins/$plugin"
+  done
+}
 chmod 644 "$stage"/lib/* "$stage"/plugins/*/*
 
 # Qt reads qt.conf next to the program: plugins from the bundle, never from a Qt on the system.
