@@ -56,7 +56,7 @@ package: deps
 package-linux:
 	./scripts/package-linux.sh
 
-# That download started on a bare Debian 12 root without Qt (mmdebstrap; needs root), on X11 where
+# That download started on a bare Debian 12 root without Qt (mmdebstrap; with sudo), on X11 where
 # an operative is typed in and its files compared, and on a headless Weston.
 check-portable: package-linux
 	./scripts/check-portable.sh

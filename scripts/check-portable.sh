@@ -5,7 +5,7 @@
 # worked example's operative is typed into the sheet and its three files compared byte for byte
 # with what the writers make of it; then on a headless Weston, where the window must be made and
 # drawn (Weston's headless output takes no key events, so nothing is typed there).
-# Needs root (chroot). The packages mmdebstrap fetches are kept in $CC_PORTABLE_CACHE (by default
+# Runs itself with sudo when not root (chroot). The packages mmdebstrap fetches are kept in $CC_PORTABLE_CACHE (by default
 # ~/.cache/corvantis-check-portable) and reused; so is the root made from them.
 #   scripts/check-portable.sh   (after scripts/package-linux.sh)
 set -euo pipefail
@@ -15,7 +15,8 @@ fail() {
   echo "FAIL: $*" >&2
   exit 1
 }
-[ "$(id -u)" -eq 0 ] || fail "needs root, for chroot and for mounting /proc in the root"
+# Root for chroot and for mounting /proc in the root, as install-packages.sh asks for it.
+if [ "$(id -u)" -ne 0 ]; then exec sudo "$PWD/scripts/check-portable.sh" "$@"; fi
 
 # What the download takes from the system (README, "On Linux (any distribution)").
 system_packages=(
