@@ -11,7 +11,8 @@ ifneq ($(SOURCE_DATE_EPOCH),)
 export SOURCE_DATE_EPOCH
 endif
 
-.PHONY: deps configure build test test-windows package-windows bench-windows run bench package check-reproducible clean
+.PHONY: deps configure build test test-windows package-windows bench-windows run bench package package-linux \
+	check-portable check-reproducible clean
 
 deps:
 	./scripts/install-deps.sh
@@ -50,13 +51,24 @@ package: deps
 	cmake --build --preset package
 	cpack --preset package
 
+# The Linux download for every distribution, build-linux-package/*-linux-x86_64.tar.xz: the
+# program with the Qt libraries and plugins it needs, in one folder that runs wherever it lies.
+package-linux:
+	./scripts/package-linux.sh
+
+# That download started on a bare Debian 12 root without Qt (mmdebstrap; with sudo), on X11 where
+# an operative is typed in and its files compared, and on a headless Weston.
+check-portable: package-linux
+	./scripts/check-portable.sh
+
 # The package made twice, from two fresh clones of the last commit in two folders, compared byte
 # for byte.
 check-reproducible:
 	./scripts/check-reproducible-package.sh
 
 clean:
-	rm -rf $(BUILD_DIR) $(PACKAGE_DIR) $(SANITIZE_DIR) build-windows build-windows-package
+	rm -rf $(BUILD_DIR) $(PACKAGE_DIR) $(SANITIZE_DIR) build-windows build-windows-package \
+		build-linux-package
 
 # The tests again, built by Clang with AddressSanitizer and UndefinedBehaviorSanitizer, and the
 # fuzz targets' seed corpora replayed; `make fuzz` fuzzes each target for FUZZ_SECONDS.

@@ -7,3 +7,7 @@ QString PortraitResourcePath(int index) {
 QString IconResourcePath() {
     return QStringLiteral(":/icon/corvantis.png");
 }
+
+QString DesktopIconResourcePath(int size) {
+    return QStringLiteral(":/icon/hicolor/%1x%1.png").arg(size);
+}

@@ -2,7 +2,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLibraryInfo>
+#include <QSettings>
 #include <QStringList>
 
 #include <fcntl.h>
@@ -62,6 +64,9 @@ bool WaylandPlatformPluginInstalled() {
     QStringList folders;
     const QString platformPath = qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH");
     if (!platformPath.isEmpty()) folders << platformPath;
+    const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
+    const QString fromQtConf = PluginFolderFromQtConf(QFileInfo(program).absolutePath());
+    if (!fromQtConf.isEmpty()) folders << fromQtConf + QStringLiteral("/platforms");
     for (const QString& libraryPath : QCoreApplication::libraryPaths())
         folders << libraryPath + QStringLiteral("/platforms");
     for (const QString& folder : folders) {
@@ -69,6 +74,16 @@ bool WaylandPlatformPluginInstalled() {
             return true;
     }
     return false;
+}
+
+QString PluginFolderFromQtConf(const QString& programFolder) {
+    const QDir folder(programFolder);
+    if (!folder.exists(QStringLiteral("qt.conf"))) return {};
+    QSettings conf(folder.filePath(QStringLiteral("qt.conf")), QSettings::IniFormat);
+    conf.beginGroup(QStringLiteral("Paths"));
+    const QDir prefix(folder.absoluteFilePath(conf.value(QStringLiteral("Prefix")).toString()));
+    return QDir::cleanPath(prefix.absoluteFilePath(
+        conf.value(QStringLiteral("Plugins"), QStringLiteral("plugins")).toString()));
 }
 
 }  // namespace corvantis

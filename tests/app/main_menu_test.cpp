@@ -40,8 +40,9 @@ TEST(MainMenu, EachAccessKeyOncePerMenuAndEveryCommandOnce) {
         const char key = static_cast<char>(std::tolower(entry.caption[amp + 1]));
         EXPECT_TRUE((entry.level == 0 ? barKeys : itemKeys).insert(key).second) << entry.caption;
         EXPECT_EQ(entry.level == 0, entry.command == MenuCommand::None) << entry.caption;
-        if (entry.command != MenuCommand::None)
+        if (entry.command != MenuCommand::None) {
             EXPECT_TRUE(commands.insert(entry.command).second) << entry.caption;
+        }
     }
     EXPECT_EQ(commands.size(), 4u);
 }

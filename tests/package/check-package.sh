@@ -7,6 +7,10 @@
 #       a packager's configure, with the tests and benchmarks off, needs nothing but Qt Widgets
 #   check-package.sh desktop <file>         desktop-file-validate on the desktop entry
 #   check-package.sh metainfo <file>        appstreamcli validate on the AppStream metainfo
+#   check-package.sh mime <file>            xmllint on the actor file's type definition
+#   check-package.sh menu-entry <source folder> <folder>
+#       the Linux download's install-desktop-entry, from a folder named with spaces, quotes, $, \
+#       and %, into a data folder of its own, then --remove
 # Exit status 77 (registered as the tests' skip code) when a tool the check needs is missing.
 set -euo pipefail
 
@@ -64,6 +68,7 @@ check_contents() {
     "-rwxr-xr-x ./usr/games/$package"
     "-rw-r--r-- ./usr/share/applications/$id.desktop"
     "-rw-r--r-- ./usr/share/metainfo/$id.metainfo.xml"
+    "-rw-r--r-- ./usr/share/mime/packages/$id.xml"
     "-rw-r--r-- ./usr/share/man/man6/$package.6.gz"
     "-rw-r--r-- ./usr/share/doc/$package/copyright"
     "-rw-r--r-- ./usr/share/doc/$package/changelog.gz"
@@ -114,6 +119,11 @@ check_contents() {
     fail "desktop entry's command"
   grep -qx "StartupWMClass=$package" "$root/usr/share/applications/$id.desktop" ||
     fail "desktop entry's window class is not the program's application name"
+  # Offered for actor files only: never for text/plain, which would make it every text's handler.
+  grep -qx "MimeType=application/x-corvantis-actor;" "$root/usr/share/applications/$id.desktop" ||
+    fail "desktop entry's MimeType is not the actor file's type alone"
+  grep -q '<mime-type type="application/x-corvantis-actor">' \
+    "$root/usr/share/mime/packages/$id.xml" || fail "actor file's type is not installed"
   grep -q "<id>$id</id>" "$root/usr/share/metainfo/$id.metainfo.xml" || fail "metainfo id"
   grep -q "<release version=\"$version\"" "$root/usr/share/metainfo/$id.metainfo.xml" ||
     fail "metainfo has no release $version"
@@ -131,6 +141,44 @@ check_lintian() {
   report=$(lintian --fail-on error,warning "$deb" 2>&1) ||
     { echo "$report"; fail "lintian"; }
   echo "${report:-lintian: clean}"
+}
+
+check_menu_entry() {
+  local source=$1 folder=$2
+  local id=io.github.corvantis.CharacterCreator
+  need desktop-file-validate
+  rm -rf "$folder"
+  local bundle="$folder/Corvantis \"CC\" \$HOME \\ 100%"
+  mkdir -p "$bundle" "$folder/home"
+  "$source/packaging/linux/stage-desktop-files.sh" "$source" "$bundle"
+  local data=$folder/data
+  HOME=$folder/home XDG_DATA_HOME=$data "$bundle/install-desktop-entry" >/dev/null
+  local entry=$data/applications/$id.desktop
+  desktop-file-validate "$entry" || fail "the installed desktop entry is not valid"
+  # In a quoted argument ", `, $ and \ take a backslash, which the entry's string escaping doubles.
+  local exec='Exec="'"$folder"'/Corvantis \\"CC\\" \\$HOME \\\\ 100%%/corvantis-character-creator" %f'
+  grep -qxF "$exec" "$entry" || fail "Exec line: $(grep '^Exec=' "$entry")"
+  grep -qx "Icon=$id" "$entry" || fail "desktop entry's icon"
+  local icon size
+  for icon in "$source"/resources/icon/hicolor/*.png; do
+    size=$(basename "$icon" .png)
+    cmp -s "$icon" "$data/icons/hicolor/$size/apps/$id.png" || fail "icon $size not installed"
+  done
+  cmp -s "$source/resources/$id.mime.xml" "$data/mime/packages/$id.xml" ||
+    fail "actor file's type not installed"
+  if command -v update-mime-database >/dev/null && command -v gio >/dev/null; then
+    printf 'x' >"$folder/Smith.act"
+    local type
+    type=$(XDG_DATA_HOME=$data XDG_DATA_DIRS=/usr/share gio info -a standard::content-type \
+      "$folder/Smith.act")
+    [[ "$type" == *"application/x-corvantis-actor"* ]] || fail "actor file's type not known: $type"
+  fi
+  HOME=$folder/home XDG_DATA_HOME=$data "$bundle/install-desktop-entry" --remove >/dev/null
+  local left
+  left=$(find "$data" -name "$id*")
+  [ -z "$left" ] || fail "left after --remove: $left"
+  [ -z "$(ls -A "$folder/home")" ] || fail "wrote into HOME although XDG_DATA_HOME was set"
+  echo "menu entry: ok"
 }
 
 check_configure() {
@@ -168,5 +216,11 @@ case "${1:-}" in
     # them; the build must not depend on the network.
     appstreamcli validate --no-net --explain "$2"
     ;;
-  *) fail "usage: $0 contents|lintian|desktop|metainfo ..." ;;
+  menu-entry) shift; check_menu_entry "$@" ;;
+  mime)
+    need xmllint
+    xmllint --noout "$2"
+    echo "actor file type: ok"
+    ;;
+  *) fail "usage: $0 contents|lintian|desktop|metainfo|mime|menu-entry ..." ;;
 esac

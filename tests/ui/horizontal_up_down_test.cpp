@@ -114,7 +114,9 @@ TEST(HorizontalUpDown, RaisesItsKeysForTheSheetAndStepsNothingItself) {
         EXPECT_EQ(upDown.Position(), 0) << "key " << c.key;
         EXPECT_EQ(clicks.count(), 0) << "key " << c.key;
         ASSERT_EQ(keys.count(), c.raised ? 1 : 0) << "key " << c.key;
-        if (c.raised) EXPECT_EQ(keys.at(0).at(0).value<NavigationKey>(), *c.raised);
+        if (c.raised) {
+            EXPECT_EQ(keys.at(0).at(0).value<NavigationKey>(), *c.raised);
+        }
     }
 }
 
@@ -134,8 +136,9 @@ TEST(HorizontalUpDown, StepsByItsArrowsWithinTheLimits) {
         upDown.StepBy(c.step);
         EXPECT_EQ(upDown.Position(), c.expectedPosition) << "from " << c.start;
         ASSERT_EQ(clicks.count(), c.expectedClicks) << "from " << c.start;
-        if (c.expectedClicks == 1)
+        if (c.expectedClicks == 1) {
             EXPECT_EQ(ButtonOf(clicks, 0), c.step > 0 ? UpDownButton::Next : UpDownButton::Previous);
+        }
     }
 }
 

@@ -53,7 +53,9 @@ TEST(MainWindow, ClientAreaIsTheSheetsSizeAtTheMonitorsSetting) {
     GetClientRect(window.Handle(), &client);
     EXPECT_EQ(client.right, ScaleLength(MainWindow::ClientSizeAt96Dpi().cx, window.Scale()));
     EXPECT_EQ(client.bottom, ScaleLength(MainWindow::ClientSizeAt96Dpi().cy, window.Scale()));
-    if (dpi == 96) EXPECT_EQ(client.right, MainWindow::ClientSizeAt96Dpi().cx);
+    if (dpi == 96) {
+        EXPECT_EQ(client.right, MainWindow::ClientSizeAt96Dpi().cx);
+    }
 }
 
 // The laptop and desktop screens players have, at the settings those screens come with: the whole
@@ -664,7 +666,9 @@ TEST(MainWindow, ClosingAChangedSheetAsksFirst) {
         });
         SendMessageW(window.Handle(), c.message, c.wParam, 0);
         EXPECT_EQ(c.change ? ask.Found() : ask.Cancel(), c.change);
-        if (c.change) EXPECT_EQ(question, L"&Discard");
+        if (c.change) {
+            EXPECT_EQ(question, L"&Discard");
+        }
         EXPECT_EQ(QuitPosted(), c.quits);
     }
 }

@@ -47,7 +47,9 @@ void ExpectPlacesFollowTheTable(MainWindow& window) {
         EXPECT_EQ(actual.top, expected.top);
         EXPECT_EQ(actual.height, expected.height);
         // A label is as wide as its text, which depends on the fonts the system has.
-        if (control.kind != ControlKind::Label) EXPECT_EQ(actual.width, expected.width);
+        if (control.kind != ControlKind::Label) {
+            EXPECT_EQ(actual.width, expected.width);
+        }
     }
 }
 
@@ -152,7 +154,9 @@ TEST(SheetControlWindows, ControlsCarryTheirKindsNamesTextsAndStartingState) {
                 break;
             case ControlKind::Label:
                 EXPECT_EQ(className, L"Static");
-                if (!control.text.empty()) EXPECT_EQ(test::WindowText(child), Widen(control.text));
+                if (!control.text.empty()) {
+                    EXPECT_EQ(test::WindowText(child), Widen(control.text));
+                }
                 break;
             default:
                 break;

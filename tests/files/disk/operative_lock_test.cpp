@@ -58,8 +58,11 @@ TEST_F(OperativeLockTest, LivesInTheRuntimeFolderOrTheTemporaryFolder) {
     EXPECT_FALSE(folder.empty());
 #ifndef _WIN32
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    if (runtime && *runtime == '/') EXPECT_EQ(folder, fs::path(runtime));
-    else EXPECT_EQ(folder, fs::temp_directory_path());
+    if (runtime && *runtime == '/') {
+        EXPECT_EQ(folder, fs::path(runtime));
+    } else {
+        EXPECT_EQ(folder, fs::temp_directory_path());
+    }
 #endif
 }
 
