@@ -68,7 +68,7 @@ CreateCharacterOutcome WriteOperativeFiles(const SheetValues& values, const std:
     if (!check.files.empty()) return {false, UnwrittenFilesMessage(check, gameFolder), false};
     // The operative's current files (also those another program wrote since the question) are
     // kept before anything is replaced; if they cannot be, nothing is.
-    const std::tm now = services.localTime ? services.localTime() : LocalTimeNow();
+    const std::tm now = LocalTimeNow();
     std::string failure = KeepReplacedOperative(gameFolder, lastName, values.lastName, now);
     if (!failure.empty()) return {false, std::move(failure), false};
     const CreateCharacterResult result = services.createFiles(values, gameFolder);

@@ -24,8 +24,7 @@ void SheetFlow::AskWhereTheGameIs(const std::optional<std::filesystem::path>& cu
 
 void SheetFlow::SwitchGameFolder(const std::filesystem::path& folder) {
     SetGameFolder(folder);
-    const bool remembered = m_services.rememberGameFolder ? m_services.rememberGameFolder(folder)
-                                                          : RememberGameFolder(folder);
+    const bool remembered = RememberGameFolder(folder);
     const std::string warning =
         ChosenGameFolderWarning(folder, MissingDataFolders(folder), remembered);
     if (!warning.empty()) m_view.Warn(warning);

@@ -23,8 +23,8 @@ class SheetView;
 // The keys a control with a position (the portrait up-down) acts on.
 enum class NavigationKey { Left, Right, Up, Down, PageUp, PageDown, Home, End };
 
-// What the flows use from outside the window: the core's commands and the system's clock, the
-// search and the settings. The real ones unless a test puts others in their place.
+// What the flows use from outside the window: the core's commands, how long to wait for another
+// writer, and the search. The real ones unless a test puts others in their place.
 struct SheetServices {
     std::function<CreateCharacterResult(const SheetValues&, const std::filesystem::path&)>
         createFiles = [](const SheetValues& sheet, const std::filesystem::path& gameFolder) {
@@ -37,9 +37,7 @@ struct SheetServices {
         };
     // How long Create Character waits while another program writes the same operative.
     std::chrono::milliseconds operativeLockWait = kOperativeLockWait;
-    std::function<std::tm()> localTime;    // LocalTimeNow when empty
     FindGamesFunction findGames = FindGamesOnThisComputer;
-    std::function<bool(const std::filesystem::path&)> rememberGameFolder;  // RememberGameFolder
 };
 
 // How Create Character ended, once the sheet's values were read and the replace question

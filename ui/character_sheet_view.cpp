@@ -25,14 +25,6 @@
 
 namespace corvantis {
 
-namespace {
-
-QString FromView(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
-
 std::string CharacterSheetWindow::FieldText(std::string_view objectName) const {
     const QWidget* control = Control(objectName);
     if (const auto* label = qobject_cast<const QLabel*>(control)) return ToLayer(label->text());
@@ -130,8 +122,8 @@ std::optional<std::filesystem::path> CharacterSheetWindow::ChooseOperativeFile(
     const QString folder = PathText(startIn);
     const QString chosen =
         m_chooseOperative ? m_chooseOperative(this, folder)
-                          : QFileDialog::getOpenFileName(this, FromView(kOpenOperativeTitle), folder,
-                                                         FromView(kOperativeFilterName));
+                          : QFileDialog::getOpenFileName(this, FromLayer(kOpenOperativeTitle), folder,
+                                                         FromLayer(kOperativeFilterName));
     if (chosen.isEmpty()) return std::nullopt;
     return PathFromText(chosen);
 }

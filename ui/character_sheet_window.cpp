@@ -28,18 +28,10 @@
 
 namespace corvantis {
 
-namespace {
-
-QString FromView(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
-
 CharacterSheetWindow::CharacterSheetWindow(QWidget* parent)
     : QMainWindow(parent), m_flow(*this) {
-    setObjectName(FromView(kSheetWindow.objectName));
-    setWindowTitle(FromView(kSheetWindow.caption));
+    setObjectName(FromLayer(kSheetWindow.objectName));
+    setWindowTitle(FromLayer(kSheetWindow.caption));
     setWindowIcon(ProgramIcon());
 
     m_gameFolderItem =
@@ -50,7 +42,7 @@ CharacterSheetWindow::CharacterSheetWindow(QWidget* parent)
     auto* sheet = new QWidget(this);
     sheet->setObjectName("sheet");
     const ControlFont& font = kSheetWindow.font;
-    sheet->setFont(PixelFont(FromView(font.family), font.pixelHeight, font.bold));
+    sheet->setFont(PixelFont(FromLayer(font.family), font.pixelHeight, font.bold));
     setCentralWidget(sheet);
     BuildControls(sheet);
     SetTabOrder();
@@ -142,9 +134,9 @@ void CharacterSheetWindow::GroupSexPair(QWidget* sheet) {
         void paintEvent(QPaintEvent*) override {}
     };
     auto* group = new NamedGroup(sheet);
-    group->setObjectName(FromView(kSexGroupObjectName));
+    group->setObjectName(FromLayer(kSexGroupObjectName));
     group->setFlat(true);
-    group->setAccessibleName(FromView(kSexGroupName));
+    group->setAccessibleName(FromLayer(kSexGroupName));
     const QRect area = m_male->geometry().united(m_female->geometry());
     group->setGeometry(area);
     for (QRadioButton* button : {m_male, m_female}) {

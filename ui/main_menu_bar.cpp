@@ -6,25 +6,18 @@
 #include <QMenuBar>
 
 #include "menu_bar_keyboard.h"
+#include "sheet_widgets.h"
 
 namespace corvantis {
 
-namespace {
-
-QString FromView(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
-
 QAction* BuildMainMenuBar(QMenuBar* bar, const std::function<void(MenuCommand)>& run) {
-    bar->setObjectName(FromView(kMainMenuName));
+    bar->setObjectName(FromLayer(kMainMenuName));
     QMenu* menu = nullptr;
     QAction* gameFolderItem = nullptr;
     for (const MenuEntry& entry : kMainMenu) {
         if (entry.level == 0) {
-            menu = bar->addMenu(FromView(entry.caption));
-            menu->setObjectName(FromView(entry.objectName));
+            menu = bar->addMenu(FromLayer(entry.caption));
+            menu->setObjectName(FromLayer(entry.objectName));
             continue;
         }
         if (menu == nullptr) continue;
@@ -32,9 +25,9 @@ QAction* BuildMainMenuBar(QMenuBar* bar, const std::function<void(MenuCommand)>&
             menu->addSeparator();
             continue;
         }
-        QAction* item = menu->addAction(FromView(entry.caption));
-        item->setObjectName(FromView(entry.objectName));
-        if (!entry.shortcut.empty()) item->setShortcut(QKeySequence(FromView(entry.shortcut)));
+        QAction* item = menu->addAction(FromLayer(entry.caption));
+        item->setObjectName(FromLayer(entry.objectName));
+        if (!entry.shortcut.empty()) item->setShortcut(QKeySequence(FromLayer(entry.shortcut)));
         if (entry.command == MenuCommand::ChooseGameFolder) {
             menu->setToolTipsVisible(true);  // the game folder's tip
             gameFolderItem = item;

@@ -130,7 +130,7 @@ void SetFieldText(QWidget* field, const std::string& text) {
     }
 }
 
-QString FromLayer(const std::string& text) {
+QString FromLayer(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 

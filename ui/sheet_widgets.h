@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include <string>
+#include <string_view>
 
 #include "sheet_controls.h"
 
@@ -19,7 +20,7 @@ std::string FieldText(const QWidget* field);
 void SetFieldText(QWidget* field, const std::string& text);
 
 // The layer's texts are UTF-8; Qt's are UTF-16.
-QString FromLayer(const std::string& text);
+QString FromLayer(std::string_view text);
 std::string ToLayer(const QString& text);
 
 }  // namespace corvantis
