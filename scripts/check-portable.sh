@@ -3,8 +3,9 @@
 # holding only the system packages README lists, the download unpacked into a folder with spaces
 # in its name inside it, and the program started there (chroot) on a virtual X display, where the
 # worked example's operative is typed into the sheet and its three files compared byte for byte
-# with what the writers make of it; then on a headless Weston, where the window must be made and
-# drawn (Weston's headless output takes no key events, so nothing is typed there).
+# with what the writers make of it; then the same again on Wayland, under a Weston whose output is
+# a window on that virtual display (Weston's headless output takes no key events; this one takes
+# the X server's keys and hands them to its Wayland clients as a real seat would).
 # Runs itself with sudo when not root (chroot). The packages mmdebstrap fetches are kept in $CC_PORTABLE_CACHE (by default
 # ~/.cache/corvantis-check-portable) and reused; so is the root made from them.
 #   scripts/check-portable.sh   (after scripts/package-linux.sh)
@@ -106,71 +107,86 @@ echo "X11: the window showed after $((SECONDS - started)) s"
 xdotool windowfocus --sync "$window"
 sleep 0.5
 
-type() { xdotool type --delay 15 --window "$window" "$1"; }
-key() { xdotool key --delay 30 --window "$window" "$@"; }
+# Keys go through the X server's input path (XTEST) to the focused window, as a player's would.
+type() { xdotool type --delay 15 "$1"; }
+key() { xdotool key --delay 30 "$@"; }
 repeat() { local n=$1 k=$2; for _ in $(seq "$n"); do key "$k"; done; }
 # The worked example (tests/files/worked_example.h), in the sheet's tab order.
-type "John"; key Tab
-type "Smith"; key Tab
-type "American"; key Tab
-key Tab                                 # Male
-key Tab                                 # RCT0000 stays
-key Tab                                 # A0000 stays
-repeat 4 Right; key Tab                 # portrait 4
-type "Brown"; key Tab
-type "Blue"; key Tab
-type "Assault"; key Tab
-type "Born in Ohio."; key Return; type "Joined in 1990."; key Tab
-# The skills from 50 each to 60 55 50 70 40 30 45 65 35 50.
-for change in 10 5 0 20 -10 -20 -5 15 -15 0; do
-  if [ "$change" -gt 0 ]; then repeat "$change" Right; fi
-  if [ "$change" -lt 0 ]; then repeat "${change#-}" Left; fi
-  key Tab
-done
-type "6"; key Tab
-type "180"; key Tab
-type "Mar"; key Tab
-type "14"; key Tab
-type "67"; key Tab
-key space                               # Create Character
+type_worked_example() {
+  type "John"; key Tab
+  type "Smith"; key Tab
+  type "American"; key Tab
+  key Tab                               # Male
+  key Tab                               # RCT0000 stays
+  key Tab                               # A0000 stays
+  repeat 4 Right; key Tab               # portrait 4
+  type "Brown"; key Tab
+  type "Blue"; key Tab
+  type "Assault"; key Tab
+  type "Born in Ohio."; key Return; type "Joined in 1990."; key Tab
+  # The skills from 50 each to 60 55 50 70 40 30 45 65 35 50.
+  for change in 10 5 0 20 -10 -20 -5 15 -15 0; do
+    if [ "$change" -gt 0 ]; then repeat "$change" Right; fi
+    if [ "$change" -lt 0 ]; then repeat "${change#-}" Left; fi
+    key Tab
+  done
+  type "6"; key Tab
+  type "180"; key Tab
+  type "Mar"; key Tab
+  type "14"; key Tab
+  type "67"; key Tab
+  key space                             # Create Character
+}
+type_worked_example
 
 written=("$root$game/data/actor/Smith.act" "$root$game/data/text/bios/english/Smith.bio"
   "$root$game/data/text/profile/english/Smith.prf")
-for _ in $(seq 100); do [ -f "${written[2]}" ] && break; sleep 0.1; done
-for file in "${written[@]}"; do
-  [ -f "$file" ] || { cat "$work/x11.log"; fail "not written: ${file#"$root"}"; }
-  cmp "$work/expected/$(basename "$file")" "$file" ||
-    fail "${file#"$root"} is not the worked example's"
-done
+# $1: the system's name, $2: the program's log.
+check_written() {
+  for _ in $(seq 100); do [ -f "${written[2]}" ] && break; sleep 0.1; done
+  for file in "${written[@]}"; do
+    [ -f "$file" ] || { tail -20 "$2"; fail "$1: not written: ${file#"$root"}"; }
+    cmp "$work/expected/$(basename "$file")" "$file" ||
+      fail "$1: ${file#"$root"} is not the worked example's"
+  done
+}
+check_written X11 "$work/x11.log"
 echo "X11: the three files are the worked example's, byte for byte"
+# Ended and its windows gone before the next starts: a search that meets a window as it goes fails.
 kill "$program"
+wait "$program" 2>/dev/null || true
 
-# --- Wayland: a headless Weston whose socket lies in the root's runtime folder. ---
+# --- Wayland: Weston on the same virtual display, its socket in the root's runtime folder. ---
 rm -f "${written[@]}"
 runtime=/run/user/0
 mkdir -p "$root$runtime"
 chmod 700 "$root$runtime"
-XDG_RUNTIME_DIR=$root$runtime weston --backend=headless-backend.so --socket=wayland-check \
-  --idle-time=0 >"$work/weston.log" 2>&1 &
+XDG_RUNTIME_DIR=$root$runtime weston --backend=x11-backend.so --use-pixman --width=800 \
+  --height=640 --socket=wayland-check --idle-time=0 >"$work/weston.log" 2>&1 &
 pids+=($!)
 for _ in $(seq 100); do [ -S "$root$runtime/wayland-check" ] && break; sleep 0.1; done
 [ -S "$root$runtime/wayland-check" ] || { cat "$work/weston.log"; fail "Weston did not start"; }
+compositor=$(timeout 30 xdotool search --sync --class '^Weston Compositor$' | head -1) ||
+  { cat "$work/weston.log"; fail "no Weston window"; }
 started=$SECONDS
 in_root XDG_RUNTIME_DIR=$runtime WAYLAND_DISPLAY=wayland-check QT_QPA_PLATFORM=wayland \
   WAYLAND_DEBUG=client >"$work/wayland.log" 2>&1 &
 program=$!
 pids+=("$program")
-# The window is made (a titled toplevel), configured by Weston and drawn into (a buffer committed).
+# The window is made (a titled toplevel), configured by Weston, drawn into (a buffer committed)
+# and given the keyboard.
 for _ in $(seq 300); do
   grep -q 'xdg_toplevel@[0-9]*\.set_title("Corvantis Character Creator")' "$work/wayland.log" &&
-    grep -q 'xdg_surface@[0-9]*\.configure(' "$work/wayland.log" &&
-    grep -q 'wl_surface@[0-9]*\.attach(wl_buffer@' "$work/wayland.log" && break
+    grep -q 'wl_surface@[0-9]*\.attach(wl_buffer@' "$work/wayland.log" &&
+    grep -q 'wl_keyboard@[0-9]*\.enter(' "$work/wayland.log" && break
   kill -0 "$program" 2>/dev/null || { tail -20 "$work/wayland.log"; fail "ended on Wayland"; }
   sleep 0.1
 done
-grep -q 'wl_surface@[0-9]*\.attach(wl_buffer@' "$work/wayland.log" ||
-  { tail -20 "$work/wayland.log"; fail "no window drawn on Wayland"; }
-sleep 1
-kill -0 "$program" 2>/dev/null || { tail -20 "$work/wayland.log"; fail "ended on Wayland"; }
-echo "Wayland: the window was made and drawn after $((SECONDS - started)) s"
+grep -q 'wl_keyboard@[0-9]*\.enter(' "$work/wayland.log" ||
+  { tail -20 "$work/wayland.log"; fail "no window drawn and focused on Wayland"; }
+echo "Wayland: the window showed after $((SECONDS - started)) s"
+xdotool windowfocus --sync "$compositor"
+type_worked_example
+check_written Wayland "$work/wayland.log"
+echo "Wayland: the three files are the worked example's, byte for byte"
 echo "check-portable: ok"
