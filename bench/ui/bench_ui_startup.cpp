@@ -3,13 +3,16 @@
 // and numbers of widgets, with Qt's default font and with the sheet's fonts. For each launch it
 // takes the time until the main window is mapped, the time until something is first drawn into it
 // (the X DAMAGE extension reports that), the CPU time used until it is ended, and the peak memory
-// (maximum resident set size). The five are launched in turn, the order rotating from round to
-// round, so that all see the same machine load; the report gives medians and the program's ratios
-// to each anchor. The target is the naive window with the sheet's fonts: the same widgets and
-// fonts written the plain way.
+// (maximum resident set size). The program starts as a player's usually does, with the game folder
+// remembered from an earlier run, and, reported apart, as on the very first start, with no
+// settings (it then asks where the game is and searches). All are launched in turn, the order
+// rotating from round to round, so that all see the same machine load; the report gives medians
+// and the program's ratios to each anchor. The target is the naive window with the sheet's fonts:
+// the same widgets and fonts written the plain way.
 #include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <xcb/damage.h>
@@ -21,6 +24,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 #include <set>
 #include <string>
@@ -72,6 +76,28 @@ std::optional<Display> OpenDisplay() {
     xcb_change_window_attributes(display.connection, display.root, XCB_CW_EVENT_MASK, &mask);
     xcb_flush(display.connection);
     return display;
+}
+
+bool WriteTextFile(const std::string& path, const std::string& text) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr) return false;
+    const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+    return std::fclose(file) == 0 && written;
+}
+
+bool MakeGameFolder(const std::string& folder) {
+    std::error_code error;
+    for (const char* sub : {"data/actor", "data/text/bios/english", "data/text/profile/english"})
+        std::filesystem::create_directories(folder + "/" + sub, error);
+    return !error;
+}
+
+bool RememberGameFolder(const std::string& configHome, const std::string& gameFolder) {
+    const std::string folder = configHome + "/corvantis-character-creator";
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    return !error &&
+           WriteTextFile(folder + "/settings.ini", "[General]\ngameFolder=" + gameFolder + "\n");
 }
 
 void DrainEvents(const Display& display) {
@@ -136,7 +162,7 @@ private:
 };
 
 std::optional<Sample> Measure(const Display& display, const std::string& program,
-                              const std::string& workDir) {
+                              const std::string& workDir, const std::string& configHome) {
     DrainEvents(display);
     LaunchWatch watch(display);
     const Clock::time_point start = Clock::now();
@@ -145,6 +171,7 @@ std::optional<Sample> Measure(const Display& display, const std::string& program
         if (chdir(workDir.c_str()) != 0) _exit(127);
         setenv("QT_QPA_PLATFORM", "xcb", 1);
         setenv("XDG_RUNTIME_DIR", workDir.c_str(), 0);  // private to this run, as Qt wants it
+        setenv("XDG_CONFIG_HOME", configHome.c_str(), 1);
         execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
@@ -177,6 +204,7 @@ double Median(std::vector<double> values) {
 struct Contender {
     const char* name;
     std::string path;
+    std::string configHome;  // the settings it starts with
     std::vector<Sample> samples;
 
     std::vector<double> Values(double Sample::*field) const {
@@ -199,22 +227,35 @@ int main() {
     char workTemplate[] = "/tmp/bench_ui_startup.XXXXXX";
     const char* workDir = mkdtemp(workTemplate);
     if (workDir == nullptr) return 1;
+    // A player's normal start: the game folder remembered from an earlier run. The first start
+    // has no settings, so the program asks where the game is and searches for it.
+    const std::string work = workDir;
+    const std::string normalConfig = work + "/config";
+    const std::string firstStartConfig = work + "/first-start-config";
+    if (!MakeGameFolder(work + "/game") || !RememberGameFolder(normalConfig, work + "/game") ||
+        mkdir(firstStartConfig.c_str(), 0700) != 0) {
+        std::fprintf(stderr, "Cannot prepare the game folder in %s\n", workDir);
+        return 1;
+    }
 
-    std::array<Contender, 5> contenders{{
-        {"empty main window", BENCH_BARE_WINDOW, {}},
-        {"menu bar and text", BENCH_MENU_WINDOW, {}},
-        {"naive same widgets", BENCH_NAIVE_SHEET, {}},
-        {"naive, sheet fonts", BENCH_NAIVE_SHEET_FONTS, {}},
-        {"program", BENCH_PROGRAM, {}},
+    std::array<Contender, 6> contenders{{
+        {"empty main window", BENCH_BARE_WINDOW, normalConfig, {}},
+        {"menu bar and text", BENCH_MENU_WINDOW, normalConfig, {}},
+        {"naive same widgets", BENCH_NAIVE_SHEET, normalConfig, {}},
+        {"naive, sheet fonts", BENCH_NAIVE_SHEET_FONTS, normalConfig, {}},
+        {"program", BENCH_PROGRAM, normalConfig, {}},
+        {"program, first start", BENCH_PROGRAM, firstStartConfig, {}},
     }};
     const Contender& program = contenders[4];
+    const Contender& firstStart = contenders[5];
     const Contender& target = contenders[3];
     const int rounds = Rounds();
     // Round 0 warms the file cache and the font cache and is not counted.
     for (int round = 0; round <= rounds; ++round) {
         for (std::size_t turn = 0; turn < contenders.size(); ++turn) {
             Contender& contender = contenders[(turn + round) % contenders.size()];
-            const std::optional<Sample> sample = Measure(*display, contender.path, workDir);
+            const std::optional<Sample> sample =
+                Measure(*display, contender.path, workDir, contender.configHome);
             if (!sample) {
                 std::fprintf(stderr, "%s showed no window within %lld s\n", contender.path.c_str(),
                              static_cast<long long>(kTimeout.count()));
@@ -223,7 +264,7 @@ int main() {
             if (round > 0) contender.samples.push_back(*sample);
         }
     }
-    rmdir(workDir);
+    std::filesystem::remove_all(work);
 
     const struct {
         const char* what;
@@ -243,7 +284,8 @@ int main() {
         for (const Contender& contender : contenders) {
             const double median = Median(contender.Values(measure.field));
             std::printf("  %-20s %8.1f %s", contender.name, median, measure.unit);
-            if (&contender != &program) std::printf("   program / this %.2f", ours / median);
+            if (&contender != &program && &contender != &firstStart)
+                std::printf("   program / this %.2f", ours / median);
             std::printf("\n");
         }
         const double toTarget = ours / Median(target.Values(measure.field));
@@ -253,6 +295,11 @@ int main() {
             "(1.00): %s\n",
             toTarget <= 1.0 ? "met" : "OVER TARGET");
     }
+    const double firstToNormal = Median(firstStart.Values(&Sample::msToPainted)) /
+                                 Median(program.Values(&Sample::msToPainted));
+    std::printf(
+        "first start (no game folder) to first paint / normal start: %.2f (target 1.10: %s)\n",
+        firstToNormal, firstToNormal <= 1.1 ? "met" : "OVER TARGET");
     xcb_disconnect(display->connection);
     (void)overTarget;
     return 0;
