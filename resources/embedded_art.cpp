@@ -1,5 +1,13 @@
 #include "embedded_art.h"
 
+// Written by unpack_art (unpacked_art.cpp).
+QImage DesktopIcon16Image();
+QImage DesktopIcon24Image();
+QImage DesktopIcon48Image();
+QImage DesktopIcon64Image();
+QImage DesktopIcon128Image();
+QImage DesktopIcon256Image();
+
 QString PortraitResourcePath(int index) {
     return QString(":/portraits/portrait_%1.png").arg(index, 2, 10, QChar('0'));
 }
@@ -10,4 +18,25 @@ QString IconResourcePath() {
 
 QString DesktopIconResourcePath(int size) {
     return QStringLiteral(":/icon/hicolor/%1x%1.png").arg(size);
+}
+
+QImage DesktopIconImage(int size) {
+    switch (size) {
+        case 16:
+            return DesktopIcon16Image();
+        case 24:
+            return DesktopIcon24Image();
+        case 32:
+            return IconImage();
+        case 48:
+            return DesktopIcon48Image();
+        case 64:
+            return DesktopIcon64Image();
+        case 128:
+            return DesktopIcon128Image();
+        case 256:
+            return DesktopIcon256Image();
+        default:
+            return {};
+    }
 }

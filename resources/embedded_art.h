@@ -23,3 +23,5 @@ QString DesktopIconResourcePath(int size);
 // decoding. The images share static data and copy it only when changed.
 QImage FirstPortraitImage();
 QImage IconImage();
+// The desktop's icon at one of kDesktopIconSizes, as plain pixels; 32 gives IconImage().
+QImage DesktopIconImage(int size);

@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         const QImage::Format format =
-            picture.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32;
+            picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
         picture = picture.convertToFormat(format);
         const QByteArray array = "k" + function + "Pixels";
         source += "alignas(4) const unsigned char " + array + "[] = {";
@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
             "QImage " + function + "() {\n    return QImage(" + array + ", " +
             QByteArray::number(picture.width()) + ", " + QByteArray::number(picture.height()) +
             ", " + QByteArray::number(picture.width() * 4) +
-            ", QImage::" + (format == QImage::Format_ARGB32 ? "Format_ARGB32" : "Format_RGB32") +
+            ", QImage::" + (format == QImage::Format_RGB32 ? "Format_RGB32" : "Format_ARGB32_Premultiplied") +
             ");\n}\n";
     }
     source += "}  // namespace\n\n" + functions;

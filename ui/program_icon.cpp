@@ -7,21 +7,17 @@
 namespace corvantis {
 
 QIcon BuiltInProgramIcon() {
-    // 32 x 32 is the 16-colour picture the Windows program shows too, built in unpacked: no PNG
-    // decoding at start-up. The other sizes are read only when a window asks for them.
-    QIcon icon(QPixmap::fromImage(IconImage()));
-    for (int size : kDesktopIconSizes) {
-        if (size != 32) icon.addFile(DesktopIconResourcePath(size), QSize(size, size));
-    }
+    // Every size built in unpacked: X puts them all on the window at once, and decoding seven
+    // PNGs (or looking the icon up in the icon theme, which reads its whole index) cost a third of
+    // the start-up. The desktop's menus and task bars take the installed theme's icon by the
+    // desktop entry, not this one.
+    QIcon icon;
+    for (int size : kDesktopIconSizes) icon.addPixmap(QPixmap::fromImage(DesktopIconImage(size)));
     return icon;
 }
 
-QIcon ProgramIconFromTheme() {
-    return QIcon::fromTheme(QString::fromLatin1(kIconThemeName), BuiltInProgramIcon());
-}
-
 QIcon ProgramIcon() {
-    static const QIcon icon = ProgramIconFromTheme();
+    static const QIcon icon = BuiltInProgramIcon();
     return icon;
 }
 
