@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what building, testing, packaging and running the program needs on Debian 12
-# (libxcb1-dev and libwayland-dev for the display check at start-up; dpkg-dev and file for the
+# (libxcb1-dev for the display check at start-up; dpkg-dev and file for the
 # package's dependencies; lintian, the validators and the MIME tools for its tests).
 # Packages already present are skipped, so a second run costs a few dpkg queries.
 set -euo pipefail
@@ -11,7 +11,7 @@ packages=(
   qt6-base-dev libgl1-mesa-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   locales xvfb xauth fonts-dejavu-core
-  libxcb-damage0-dev libxcb1-dev libwayland-dev
+  libxcb-damage0-dev libxcb1-dev
   dpkg-dev file lintian desktop-file-utils appstream
   libxml2-utils shared-mime-info libglib2.0-bin
 )

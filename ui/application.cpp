@@ -1,14 +1,13 @@
 #include "application.h"
 
-#include <QTimer>
-
 #include <cstdio>
-#include <optional>
 #include <exception>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
 
+#include "after_first_paint.h"
 #include "application_identity.h"
 #include "application_windows.h"
 #include "command_line.h"
@@ -17,6 +16,7 @@
 #include "display_check.h"
 #include "exception_display.h"
 #include "guarded_application.h"
+#include "platform_start_watch.h"
 #include "program_identity.h"
 #include "qt_command_line_options.h"
 #include "sheet_flow.h"
@@ -92,14 +92,11 @@ int RunApplication(int argc, char** argv, const StartUpSystem& system) {
         Print(stderr, report.standardError);
         return report.exitStatus;
     }
-    // Without a display Qt would abort with its plugin error; say what to do instead.
-    if (system.noDisplayFound(displayOptions)) {
-        Print(stderr, std::string(kNoDisplayMessage) + '\n');
-        return 1;
-    }
-    Print(stderr, commandLine.warning);
-
+    // Without a display Qt would abort with its plugin error; the watch says what to do instead.
+    std::optional<PlatformStartWatch> watch(std::in_place);
     GuardedApplication application(argc, argv);
+    watch.reset();
+    Print(stderr, commandLine.warning);
     SetApplicationIdentity();
     std::error_code noWorkingFolder;
     const StartUpPlan plan = PlanStartUp(commandLine.gameFolder, commandLine.operativeFile,
@@ -112,11 +109,10 @@ int RunApplication(int argc, char** argv, const StartUpSystem& system) {
 std::unique_ptr<ApplicationWindows> CreateStartingWindows(const StartUpPlan& plan) {
     auto windows = std::make_unique<ApplicationWindows>();
     windows->sheet.SetGameFolder(plan.gameFolder);
-    // Once the sheet shows, so that what is asked and said appears over it.
+    // Once the sheet is on the screen, so that what is asked and said appears over it.
     CharacterSheetWindow* sheet = &windows->sheet;
-    QTimer::singleShot(0, sheet, [sheet, plan] {
-        RunGuarded([&] { sheet->Flow().AfterFirstShowing(plan); });
-    });
+    RunAfterFirstPaint(
+        sheet, [sheet, plan] { RunGuarded([&] { sheet->Flow().AfterFirstShowing(plan); }); });
     return windows;
 }
 

@@ -8,9 +8,13 @@
 #include <QStringList>
 
 #include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
-#include <wayland-client.h>
 #include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <string>
 
 namespace corvantis {
 
@@ -52,10 +56,28 @@ bool XServerAnswers(const char* display) {
 }
 
 bool WaylandCompositorAnswers() {
-    wl_display* display = wl_display_connect(nullptr);
-    if (!display) return false;
-    wl_display_disconnect(display);
-    return true;
+    // What the Wayland client library does to connect, without loading it (and libffi with it)
+    // into every start: a compositor answers when its socket takes a connection.
+    const char* inherited = std::getenv("WAYLAND_SOCKET");
+    if (inherited != nullptr && *inherited != '\0') return true;  // handed over by a launcher
+    const char* name = std::getenv("WAYLAND_DISPLAY");
+    if (name == nullptr || *name == '\0') name = "wayland-0";
+    std::string path = name;
+    if (path.front() != '/') {
+        const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+        if (runtime == nullptr || *runtime == '\0') return false;
+        path = std::string(runtime) + '/' + path;
+    }
+    sockaddr_un address{};
+    if (path.size() >= sizeof address.sun_path) return false;
+    address.sun_family = AF_UNIX;
+    path.copy(address.sun_path, path.size());
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (socket < 0) return false;
+    const bool answers =
+        ::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    ::close(socket);
+    return answers;
 }
 
 bool WaylandPlatformPluginInstalled() {
