@@ -11,7 +11,7 @@
 
 namespace corvantis {
 
-struct ApplicationWindows;
+class ApplicationWindows;
 
 // The program: reads the command line (--help, --version, the game folder), checks that there is a
 // display, creates the application object with its title and icon, then the windows, and runs the

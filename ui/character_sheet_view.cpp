@@ -38,8 +38,12 @@ void CharacterSheetWindow::SetFieldText(std::string_view objectName, const std::
 void CharacterSheetWindow::SetLabelText(std::string_view objectName, const std::string& text) {
     auto* label = qobject_cast<QLabel*>(Control(objectName));
     if (label == nullptr) return;
+    // The starting state sets every value label to what the table already gave it: measuring it
+    // again would cost start-up time for nothing.
+    const QString newText = FromLayer(text);
+    if (label->text() == newText) return;
     // Labels size themselves to their text, growing to the right from where they stand.
-    label->setText(FromLayer(text));
+    label->setText(newText);
     label->adjustSize();
 }
 
@@ -92,8 +96,7 @@ void CharacterSheetWindow::ShowPortrait(int picIndex, const std::string& accessi
     m_image->repaint();  // on the screen before the next click is handled
 }
 
-void CharacterSheetWindow::SetAccessibleName(std::string_view objectName,
-                                             const std::string& name) {
+void CharacterSheetWindow::SetAccessibleName(std::string_view objectName, const std::string& name) {
     if (QWidget* control = Control(objectName)) control->setAccessibleName(FromLayer(name));
 }
 
@@ -113,8 +116,8 @@ void CharacterSheetWindow::Warn(const std::string& text) {
 }
 
 void CharacterSheetWindow::ShowDialog(SheetDialog dialog) {
-    QDialog* shown = dialog == SheetDialog::About ? m_aboutBox : m_confirmation;
-    if (shown) shown->exec();
+    const DialogMaker& maker = dialog == SheetDialog::About ? m_aboutBox : m_confirmation;
+    if (QDialog* shown = maker ? maker() : nullptr) shown->exec();
 }
 
 std::optional<std::filesystem::path> CharacterSheetWindow::ChooseOperativeFile(
@@ -122,8 +125,8 @@ std::optional<std::filesystem::path> CharacterSheetWindow::ChooseOperativeFile(
     const QString folder = PathText(startIn);
     const QString chosen =
         m_chooseOperative ? m_chooseOperative(this, folder)
-                          : QFileDialog::getOpenFileName(this, FromLayer(kOpenOperativeTitle), folder,
-                                                         FromLayer(kOperativeFilterName));
+                          : QFileDialog::getOpenFileName(this, FromLayer(kOpenOperativeTitle),
+                                                         folder, FromLayer(kOperativeFilterName));
     if (chosen.isEmpty()) return std::nullopt;
     return PathFromText(chosen);
 }

@@ -28,8 +28,7 @@
 
 namespace corvantis {
 
-CharacterSheetWindow::CharacterSheetWindow(QWidget* parent)
-    : QMainWindow(parent), m_flow(*this) {
+CharacterSheetWindow::CharacterSheetWindow(QWidget* parent) : QMainWindow(parent), m_flow(*this) {
     setObjectName(FromLayer(kSheetWindow.objectName));
     setWindowTitle(FromLayer(kSheetWindow.caption));
     setWindowIcon(ProgramIcon());
@@ -180,9 +179,13 @@ void CharacterSheetWindow::PlaceOnScreen() {
     move(place.left, place.top);
 }
 
+void CharacterSheetWindow::SetDialogs(DialogMaker aboutBox, DialogMaker confirmation) {
+    m_aboutBox = std::move(aboutBox);
+    m_confirmation = std::move(confirmation);
+}
+
 void CharacterSheetWindow::SetDialogs(QDialog* aboutBox, QDialog* confirmation) {
-    m_aboutBox = aboutBox;
-    m_confirmation = confirmation;
+    SetDialogs([aboutBox] { return aboutBox; }, [confirmation] { return confirmation; });
 }
 
 void CharacterSheetWindow::SetCreateFiles(CreateFilesFunction createFiles) {

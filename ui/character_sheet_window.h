@@ -43,8 +43,10 @@ public:
 
     SheetFlow& Flow() { return m_flow; }
 
-    // The About box (Help > About...) and the "Character Created!" dialog are created after the
-    // sheet at start-up and handed over here.
+    // The About box (Help > About...) and the "Character Created!" dialog: what makes (or finds)
+    // each the first time it is shown.
+    using DialogMaker = std::function<QDialog*()>;
+    void SetDialogs(DialogMaker aboutBox, DialogMaker confirmation);
     void SetDialogs(QDialog* aboutBox, QDialog* confirmation);
 
     // What checks and writes the files; the real core unless a test puts another writer in its
@@ -126,8 +128,8 @@ private:
     QAction* m_gameFolderItem = nullptr;
     bool m_placed = false;
 
-    QDialog* m_aboutBox = nullptr;
-    QDialog* m_confirmation = nullptr;
+    DialogMaker m_aboutBox;
+    DialogMaker m_confirmation;
 
     // One widget per row of the sheet's control table, in the table's order.
     std::vector<QWidget*> m_controls;

@@ -2,8 +2,8 @@
 
 #include <QAction>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QMainWindow>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -68,8 +68,8 @@ TEST(Application, ClosingTheAboutBoxDoesNotEndTheProgram) {
     LoopGuard guard;
     bool runningAfterwards = false;
     WhenSheetShown(windows, [&] {
-        testing::WhenShown closeBox(windows.aboutBox,
-                                    [&] { windows.aboutBox.windowHandle()->close(); });
+        testing::WhenShown closeBox(windows.About(),
+                                    [&] { windows.About().windowHandle()->close(); });
         windows.sheet.findChild<QAction*>("About1")->trigger();
         // Still running: the next event is handled, then the program ends from the menu.
         QTimer::singleShot(0, [&] {
