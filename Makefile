@@ -56,8 +56,8 @@ package: deps
 package-linux:
 	./scripts/package-linux.sh
 
-# That download started on a bare Debian 12 root without Qt (mmdebstrap; with sudo), on X11 where
-# an operative is typed in and its files compared, and on a headless Weston.
+# That download started on a bare Debian 12 root without Qt (mmdebstrap; with sudo), on X11 and on
+# Wayland (Weston), where an operative is typed in by key events and its files compared.
 check-portable: package-linux
 	./scripts/check-portable.sh
 

@@ -9,6 +9,8 @@
 # Runs itself with sudo when not root (chroot). The packages mmdebstrap fetches are kept in $CC_PORTABLE_CACHE (by default
 # ~/.cache/corvantis-check-portable) and reused; so is the root made from them.
 #   scripts/check-portable.sh   (after scripts/package-linux.sh)
+#   scripts/check-portable.sh --prepare-root   only makes (or finds) the root and ends: CI runs it
+#       beside the builds, as it mostly waits on the network.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -33,13 +35,10 @@ for package in "${system_packages[@]}"; do
   grep -q "\`$package\`" README.md || fail "README does not list $package"
 done
 
-downloads=(build-linux-package/corvantis-character-creator-*-linux-x86_64.tar.xz)
-[ -f "${downloads[0]}" ] || fail "no download in build-linux-package/ (make package-linux)"
-download=$(realpath "${downloads[0]}")
+prepare_only=false
+if [ "${1:-}" = --prepare-root ]; then prepare_only=true; fi
 
 ./scripts/install-portable-deps.sh >/dev/null
-if [ ! -f build/build.ninja ]; then cmake --preset default >/dev/null; fi
-cmake --build --preset default --target write-worked-example >/dev/null
 
 cache=${CC_PORTABLE_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/corvantis-check-portable}
 mkdir -p "$cache/debs"
@@ -56,6 +55,13 @@ if [ ! -f "$root_tar" ]; then
     --skip=download/empty bookworm "$root_tar.new"
   mv "$root_tar.new" "$root_tar"
 fi
+if $prepare_only; then exit 0; fi
+
+downloads=(build-linux-package/corvantis-character-creator-*-linux-x86_64.tar.xz)
+[ -f "${downloads[0]}" ] || fail "no download in build-linux-package/ (make package-linux)"
+download=$(realpath "${downloads[0]}")
+if [ ! -f build/build.ninja ]; then cmake --preset default >/dev/null; fi
+cmake --build --preset default --target write-worked-example >/dev/null
 
 work=$(mktemp -d /tmp/check-portable.XXXXXX)
 root=$work/root
