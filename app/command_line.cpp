@@ -267,9 +267,9 @@ CommandLine JudgeArguments(const ParsedArguments& parsed, const ToolkitOptions& 
         const fs::path dataFolder = actorFolder.parent_path();
         if (!SameNameInAnyCase(actorFolder.filename().u8string(), "actor") ||
             !SameNameInAnyCase(dataFolder.filename().u8string(), "data"))
-            return FolderError("the actor file \"" + given +
-                               "\" is not in a game's data/actor folder; operatives are opened "
-                               "from there only.");
+            return FolderError("the actor file \"" + given + "\" is not in a game's " +
+                               GamePathForPlayer("data/actor") +
+                               " folder; operatives are opened from there only.");
         const OperativeChoice choice =
             CheckChosenOperative(OperativeGameFolder(absolute), absolute);
         if (!choice.refusal.empty())

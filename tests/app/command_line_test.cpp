@@ -70,13 +70,19 @@ TEST_F(CommandLineFolders, ArgumentsGiveTheFolderOrAnExitStatusAndWhatToPrint) {
         {{Path("game")}, "game", std::nullopt, "", "", ""},
         {{"game"}, "game", std::nullopt, "", "", ""},  // relative to the working folder
         {{"./game/../game/"}, "game", std::nullopt, "", "", ""},
-        {{"--", "-dash"}, "-dash", std::nullopt, "", "", "has no data/actor"},
+        {{"--", "-dash"},
+         "-dash",
+         std::nullopt,
+         "",
+         "",
+         "has no " + GamePathForPlayer("data/actor")},
         {{"empty"},
          "empty",
          std::nullopt,
          "",
          "",
-         "has no data/actor, data/text/bios/english and data/text/profile/english"},
+         GamePathForPlayer(
+             "has no data/actor, data/text/bios/english and data/text/profile/english")},
         {{"--help"},
          nullptr,
          0,
@@ -324,11 +330,11 @@ TEST_F(CommandLineFolders, AnActorFileInAGamesActorFolderOpensThatOperativeInTha
         {"other/Data/Actor/Brown.act", "other", "other/Data/Actor/Brown.act", ""},
         {"game", "game", nullptr, ""},  // a folder as before
         {"loose/Smith.act", nullptr, nullptr,
-         "corvantis-character-creator: the actor file \"loose/Smith.act\" is not in a game's "
-         "data/actor folder; operatives are opened from there only.\n"},
+         "corvantis-character-creator: the actor file \"loose/Smith.act\" is not in a game's " +
+             GamePathForPlayer("data/actor") + " folder; operatives are opened from there only.\n"},
         {"game/data/Smith.act", nullptr, nullptr,
-         "corvantis-character-creator: the actor file \"game/data/Smith.act\" is not in a game's "
-         "data/actor folder; operatives are opened from there only.\n"},
+         "corvantis-character-creator: the actor file \"game/data/Smith.act\" is not in a game's " +
+             GamePathForPlayer("data/actor") + " folder; operatives are opened from there only.\n"},
         {"game/data/actor/notes.txt", nullptr, nullptr,
          "corvantis-character-creator: \"game/data/actor/notes.txt\" is neither a folder nor an "
          "actor file (.act); give the game's folder or an operative's actor file.\n"},
@@ -391,11 +397,12 @@ TEST_F(CommandLineFolders, AnActorFileIsTakenByItsPathAndNotThroughLinks) {
 TEST_F(CommandLineFolders, AGameFolderWithoutDataFoldersIsTakenWithAWarning) {
     const CommandLine result = Parse({"empty"});
     EXPECT_FALSE(result.exitStatus.has_value());
-    EXPECT_EQ(result.warning, "corvantis-character-creator: warning: the game folder " +
-                                  PathForPlayer(Root() / "empty") +
-                                  " has no data/actor, data/text/bios/english and "
-                                  "data/text/profile/english; characters cannot be written "
-                                  "there completely.\n");
+    EXPECT_EQ(result.warning,
+              "corvantis-character-creator: warning: the game folder " +
+                  PathForPlayer(Root() / "empty") +
+                  GamePathForPlayer(" has no data/actor, data/text/bios/english and "
+                                    "data/text/profile/english") +
+                  "; characters cannot be written there completely.\n");
 }
 
 // --find-game ends the program after the search, with no window; it names no folder itself.
