@@ -111,7 +111,7 @@ int RunApplication(int argc, char** argv, const StartUpSystem& system) {
 
 std::unique_ptr<ApplicationWindows> CreateStartingWindows(const StartUpPlan& plan) {
     auto windows = std::make_unique<ApplicationWindows>();
-    windows->sheet.SetGameFolder(plan.gameFolder);
+    windows->sheet.SetGameFolder(plan.gameFolder, plan.gameFolderIsWorkingFolder);
     // Once the sheet shows, so that what is asked and said appears over it.
     CharacterSheetWindow* sheet = &windows->sheet;
     QTimer::singleShot(0, sheet, [sheet, plan] {

@@ -36,8 +36,6 @@ CharacterSheetWindow::CharacterSheetWindow(QWidget* parent)
 
     m_gameFolderItem =
         BuildMainMenuBar(menuBar(), [this](MenuCommand command) { RunMenuCommand(command); });
-    std::error_code noWorkingFolder;
-    SetGameFolder(std::filesystem::current_path(noWorkingFolder));
     // Controls stand at fixed places on a plain sheet; enlarging the window only adds space.
     auto* sheet = new QWidget(this);
     sheet->setObjectName("sheet");
@@ -45,6 +43,9 @@ CharacterSheetWindow::CharacterSheetWindow(QWidget* parent)
     sheet->setFont(PixelFont(FromLayer(font.family), font.pixelHeight, font.bold));
     setCentralWidget(sheet);
     BuildControls(sheet);
+    // Until another is given or chosen, the folder the program was started in.
+    std::error_code noWorkingFolder;
+    SetGameFolder(std::filesystem::current_path(noWorkingFolder), true);
     SetTabOrder();
     NameSheetControls(sheet);
     PressFocusedButtonOnEnter(this);
@@ -205,8 +206,9 @@ void CharacterSheetWindow::SetFindGames(FindGamesFunction findGames) {
     m_flow.Services().findGames = std::move(findGames);
 }
 
-void CharacterSheetWindow::SetGameFolder(const std::filesystem::path& folder) {
-    m_flow.SetGameFolder(folder);
+void CharacterSheetWindow::SetGameFolder(const std::filesystem::path& folder,
+                                         bool isWorkingFolder) {
+    m_flow.SetGameFolder(folder, isWorkingFolder);
 }
 
 void CharacterSheetWindow::OpenOperative() {

@@ -103,7 +103,7 @@ int RunProgram(HINSTANCE instance, int showCommand) {
         const StartUpPlan plan =
             PlanStartUp(commandLine.gameFolder, commandLine.operativeFile, workingFolder);
         MainWindow window(instance);
-        window.SetGameFolder(plan.gameFolder);
+        window.SetGameFolder(plan.gameFolder, plan.gameFolderIsWorkingFolder);
         window.Show(showCommand);
         // Once the sheet shows, so that what it asks stands over it.
         RunGuarded(window.Handle(), [&] { window.Flow().AfterFirstShowing(plan); });
