@@ -15,6 +15,7 @@
 #include "program_identity.h"
 #include "sheet_flow.h"
 #include "wide_text.h"
+#include "window_plumbing.h"
 
 namespace corvantis {
 
@@ -80,6 +81,8 @@ void ShowCommandLineTexts(const CommandLineTexts& texts) {
 }
 
 int RunProgram(HINSTANCE instance, int showCommand) {
+    // For the installer, which asks the player to end the program before it changes its files.
+    HoldRunningProgramMark();
     const CommandLine commandLine = ParseCommandLine(ProgramArguments());
     if (commandLine.exitStatus) {
         ShowCommandLineTexts({commandLine.standardOutput, commandLine.standardError,

@@ -51,6 +51,13 @@ HWND FindProgramWindow(DWORD processId) {
     return search.found;
 }
 
+// Whether a program holds the running mark the installer looks for.
+bool RunningMarkHeld() {
+    const HANDLE mark = OpenMutexW(SYNCHRONIZE, FALSE, Widen(kRunningProgramMark).c_str());
+    if (mark) CloseHandle(mark);
+    return mark != nullptr;
+}
+
 TEST(Program, ShowsItsWindowAndEndsWithExitCodeZeroWhenClosed) {
     std::wstring commandLine = L"\"" CC_PROGRAM_PATH L"\"";
     STARTUPINFOW startup{};
@@ -67,12 +74,15 @@ TEST(Program, ShowsItsWindowAndEndsWithExitCodeZeroWhenClosed) {
     }));
     EXPECT_EQ(test::WindowText(window), L"Corvantis Character Creator");
     EXPECT_NE(GetMenu(window), nullptr);
+    // The mark by which the installer knows that the program runs, held until it ends.
+    EXPECT_TRUE(RunningMarkHeld());
 
     PostMessageW(window, WM_CLOSE, 0, 0);
     ASSERT_EQ(WaitForSingleObject(program.info.hProcess, 20000), WAIT_OBJECT_0);
     DWORD exitCode = 1;
     GetExitCodeProcess(program.info.hProcess, &exitCode);
     EXPECT_EQ(exitCode, 0u);
+    EXPECT_FALSE(RunningMarkHeld());
 }
 
 // Started from a folder without the game's data and given no game folder, the program asks where
