@@ -32,7 +32,7 @@ cmp -s "$folder/corvantis-character-creator.exe" "$(dirname "$setup")/win32/corv
   fail "no version in the list of programs"
 size=$("$wine" reg query "$key" /v EstimatedSize 2>/dev/null | tr -d '\r' |
   sed -n 's/.*REG_DWORD[[:space:]]*0x\([0-9a-fA-F]*\).*/\1/p')
-[ -n "$size" ] && [ $((16#$size)) -gt 0 ] || fail "no size in the list of programs"
+if [ -z "$size" ] || [ $((16#$size)) -eq 0 ]; then fail "no size in the list of programs"; fi
 
 # What the player keeps: the program's settings and kept copies, which a silent uninstall leaves.
 made_players_data=no
