@@ -160,9 +160,21 @@ Function un.WhatStaysPageLeave
   ${NSD_GetState} $RemoveDataBox $RemoveData
 FunctionEnd
 
-; Ends the run, telling the player why, when `file` is still there: the uninstall entry and the
-; shortcut stay, so the player can try again.
-!macro FAIL_IF_LEFT file
+; Removes `file`, and ends the run, telling the player why, when it is still there: the uninstall
+; entry and the shortcut stay, so the player can try again. A program that has just ended (this
+; uninstaller's own first copy, the program the player ended) may hold its file a moment longer:
+; it is tried again for a few seconds first.
+!macro REMOVE_OR_FAIL file
+  StrCpy $0 0
+  ${Do}
+    Delete "${file}"
+    ${IfNot} ${FileExists} "${file}"
+    ${OrIf} $0 >= 6
+      ${Break}
+    ${EndIf}
+    Sleep 500
+    IntOp $0 $0 + 1
+  ${Loop}
   ${If} ${FileExists} "${file}"
     DetailPrint "Could not remove ${file}"
     MessageBox MB_OK|MB_ICONSTOP \
@@ -176,17 +188,13 @@ FunctionEnd
 Section "Uninstall"
   Call un.EndRunningProgram
   ; The program first: while it cannot go, nothing goes.
-  Delete "$INSTDIR\${EXE}"
-  !insertmacro FAIL_IF_LEFT "$INSTDIR\${EXE}"
-  Delete "$INSTDIR\LICENSE.txt"
-  Delete "$INSTDIR\README.txt"
-  !insertmacro FAIL_IF_LEFT "$INSTDIR\LICENSE.txt"
-  !insertmacro FAIL_IF_LEFT "$INSTDIR\README.txt"
+  !insertmacro REMOVE_OR_FAIL "$INSTDIR\${EXE}"
+  !insertmacro REMOVE_OR_FAIL "$INSTDIR\LICENSE.txt"
+  !insertmacro REMOVE_OR_FAIL "$INSTDIR\README.txt"
   ; Run in place (_?=), the uninstaller cannot remove itself; run the usual way, it runs from a
   ; copy and can.
   ${If} "$EXEPATH" != "$INSTDIR\Uninstall.exe"
-    Delete "$INSTDIR\Uninstall.exe"
-    !insertmacro FAIL_IF_LEFT "$INSTDIR\Uninstall.exe"
+    !insertmacro REMOVE_OR_FAIL "$INSTDIR\Uninstall.exe"
   ${EndIf}
   ; Only an emptied folder goes: files the player put there stay.
   RMDir "$INSTDIR"

@@ -73,29 +73,54 @@ std::wstring Quoted(const std::wstring& path) {
 }
 
 // A visible top-level window of any process with that caption (NSIS ends its captions with a
-// blank), once there is one.
-HWND WaitForWindow(const wchar_t* caption) {
+// blank); nullptr when there is none.
+HWND FindTopWindow(const wchar_t* caption) {
     struct Search {
         std::wstring caption;
         HWND found;
     } search{caption, nullptr};
-    test::WaitUntil([&] {
-        EnumWindows(
-            [](HWND window, LPARAM data) -> BOOL {
-                auto* s = reinterpret_cast<Search*>(data);
-                std::wstring text = test::WindowText(window);
-                while (!text.empty() && text.back() == L' ') text.pop_back();
-                if (IsWindowVisible(window) && text == s->caption) {
-                    s->found = window;
-                    return FALSE;
-                }
-                return TRUE;
-            },
-            reinterpret_cast<LPARAM>(&search));
-        return search.found != nullptr;
-    });
+    EnumWindows(
+        [](HWND window, LPARAM data) -> BOOL {
+            auto* s = reinterpret_cast<Search*>(data);
+            std::wstring text = test::WindowText(window);
+            while (!text.empty() && text.back() == L' ') text.pop_back();
+            if (IsWindowVisible(window) && text == s->caption) {
+                s->found = window;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
     return search.found;
 }
+
+// The same, once there is one.
+HWND WaitForWindow(const wchar_t* caption) {
+    HWND found = nullptr;
+    test::WaitUntil([&] { return (found = FindTopWindow(caption)) != nullptr; });
+    return found;
+}
+
+// Ends the installer or uninstaller a failed check left showing, with any box of its: its
+// process (started by this test, or by one this test started) would hold the test's output open.
+struct WizardsEnded {
+    WizardsEnded() = default;
+    WizardsEnded(const WizardsEnded&) = delete;
+    WizardsEnded& operator=(const WizardsEnded&) = delete;
+    ~WizardsEnded() {
+        for (const wchar_t* caption : {kSetupCaption, kUninstallCaption}) {
+            const HWND left = FindTopWindow(caption);
+            if (!left) continue;
+            DWORD id = 0;
+            GetWindowThreadProcessId(left, &id);
+            if (const HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, id)) {
+                TerminateProcess(process, 99);
+                WaitForSingleObject(process, 5000);
+                CloseHandle(process);
+            }
+        }
+    }
+};
 
 // The captions of the visible top-level windows, for a failure's message.
 std::wstring TopWindowCaptions() {
@@ -144,14 +169,17 @@ std::wstring PageTexts(HWND window) {
     return texts;
 }
 
-// Presses the wizard's Next button once it reads `caption` and can be pressed.
+// Presses the wizard's Next button once it reads `caption` and can be pressed: the wizard is told
+// of the click as a click tells it (a button's own click simulation depends on the mouse capture,
+// which the windows of other programs may hold).
 ::testing::AssertionResult PressNext(HWND wizard, const std::wstring& caption) {
     const HWND next = GetDlgItem(wizard, kNextButtonId);
     if (!test::WaitUntil(
             [&] { return test::WindowText(next) == caption && IsWindowEnabled(next); }))
         return ::testing::AssertionFailure()
                << "the Next button reads \"" << Narrow(test::WindowText(next)) << "\"";
-    PostMessageW(next, BM_CLICK, 0, 0);
+    PostMessageW(wizard, WM_COMMAND, MAKEWPARAM(kNextButtonId, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(next));
     return ::testing::AssertionSuccess();
 }
 
@@ -215,6 +243,7 @@ TEST(InstallerPages, RunTheProgramKeepItsFilesWhileItRunsAndRemoveThePlayersData
     std::error_code error;
     fs::remove_all(kFolder, error);
     const PlayersData data;
+    const WizardsEnded ended;
 
     // Setup: the licence, the folder, the files, then the finish page, which runs the program.
     Started setup;
@@ -286,11 +315,12 @@ TEST(InstallerPages, RunTheProgramKeepItsFilesWhileItRunsAndRemoveThePlayersData
     EXPECT_NE(texts.find(data.Folder().wstring()), std::wstring::npos) << Narrow(texts);
     EXPECT_NE(texts.find(kFolder), std::wstring::npos) << Narrow(texts);
     EXPECT_FALSE(Checked(removeData));
-    PostMessageW(removeData, BM_CLICK, 0, 0);
-    ASSERT_TRUE(test::WaitUntil([&] { return Checked(removeData); }));
+    // Ticked (the page reads the box when it is left).
+    SendMessageW(removeData, BM_SETCHECK, BST_CHECKED, 0);
     ASSERT_TRUE(PressNext(remover, L"&Uninstall"));
-    ASSERT_TRUE(PressNext(remover, L"&Close"));
-    ASSERT_TRUE(test::WaitUntil([&] { return !IsWindow(remover); }));
+    ASSERT_TRUE(PressNext(remover, L"&Close")) << Narrow(TopWindowCaptions() + PageTexts(remover));
+    ASSERT_TRUE(test::WaitUntil([&] { return !IsWindow(remover); }))
+        << Narrow(TopWindowCaptions() + PageTexts(remover));
 
     EXPECT_TRUE(test::WaitUntil([] { return !fs::exists(kFolder); }));
     EXPECT_FALSE(Listed());
