@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <system_error>
 
+#include "command_line_system.h"
 #include "game_folder_contents.h"
 #include "game_folder_rule.h"
 #include "game_places.h"
@@ -94,7 +95,9 @@ ParsedArguments ParseArguments(const std::vector<std::string>& arguments,
     bool onlyFolders = false;
     for (std::size_t index = 1; index < arguments.size(); ++index) {
         const std::string& argument = arguments[index];
-        if (onlyFolders || argument.size() < 2 || argument[0] != '-') {
+        if (!onlyFolders && argument == "/?" && kSlashQuestionMarkAsksForHelp) {
+            parsed.options.push_back(Option::Help);
+        } else if (onlyFolders || argument.size() < 2 || argument[0] != '-') {
             parsed.folders.push_back(argument);
         } else if (argument == "--") {
             onlyFolders = true;
@@ -161,39 +164,141 @@ ParsedArguments ParseArguments(const std::vector<std::string>& arguments,
 
 }  // namespace
 
+namespace {
+
+// One option or argument as the help explains it.
+struct HelpEntry {
+    std::string names;
+    std::string description;
+};
+
+// The help's words, laid out by HelpText for a terminal and by HelpBoxText for a message box.
+struct Help {
+    std::string purpose;
+    std::vector<HelpEntry> options;
+    std::vector<HelpEntry> arguments;
+    std::string toolkitNote;  // empty without toolkit options
+};
+
+Help HelpContents(const ToolkitOptions& toolkit) {
+    const std::string actorFolder = GamePathForPlayer("data/actor");
+    Help help;
+    help.purpose =
+        "Creates a new operative for Corvantis: fill in the character sheet and press Create "
+        "Character, and the operative's three files are written into the game folder.";
+    help.options = {
+        {kSlashQuestionMarkAsksForHelp ? "-h, --help, /?" : "-h, --help",
+         "Shows this help and ends."},
+        {"-v, --version", "Shows the program's version and ends."},
+        {"--find-game",
+         std::string("Looks for the game's installations on this computer (") + kSearchedPlaces +
+             "), prints each folder found and where, one per line with a tab between, and ends. "
+             "A tab, line end or backslash in them is written \\t, \\n, \\r or \\\\ (" +
+             kListedBackslashNote + ")."},
+        {"--null",
+         "With --find-game: each folder and each place ends with a NUL byte instead, and is "
+         "written as it is."},
+    };
+    help.arguments = {
+        {"GAME_FOLDER",
+         "The game's installation folder, the one that holds its data folder; the characters' "
+         "files go into " +
+             actorFolder + ", " + GamePathForPlayer("data/text/bios/english") + " and " +
+             GamePathForPlayer("data/text/profile/english") +
+             " under it. Without it: the working folder when it holds a data folder, else the "
+             "folder last chosen with File > Game Folder..., else the working folder."},
+        {"ACTOR_FILE",
+         "An operative's actor file (.act) in a game's " + actorFolder +
+             " folder: the sheet opens filled with that operative, as File > Open Operative... "
+             "fills it, and that game is the game folder."},
+    };
+    if (!toolkit.options.empty())
+        help.toolkitNote = toolkit.toolkitName +
+                           "'s standard options (such as -style and -platform) are also accepted.";
+    return help;
+}
+
+// The words of `text`, split at blanks; a menu item ("File > Game Folder...", up to the word with
+// the dots) stays one, so that no line break falls inside it.
+std::vector<std::string> UnbrokenWords(const std::string& text) {
+    std::vector<std::string> words;
+    bool inMenuItem = false;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const std::size_t end = std::min(text.find(' ', pos), text.size());
+        const std::string word = text.substr(pos, end - pos);
+        pos = end + 1;
+        if (word.empty()) continue;
+        if (inMenuItem || (word == ">" && !words.empty())) {
+            words.back() += ' ' + word;
+            inMenuItem = word.find("...") == std::string::npos;
+        } else {
+            words.push_back(word);
+        }
+    }
+    return words;
+}
+
+// `text` in lines of at most `width` columns where its words allow, broken at blanks; the first
+// line starts with `first`, the others with `rest`.
+std::string Wrapped(const std::string& text, const std::string& first, const std::string& rest,
+                    std::size_t width) {
+    std::string lines;
+    std::string line = first;
+    bool lineHasWord = false;
+    for (const std::string& word : UnbrokenWords(text)) {
+        if (lineHasWord && line.size() + 1 + word.size() > width) {
+            lines += line + '\n';
+            line = rest;
+            lineHasWord = false;
+        }
+        line += (lineHasWord ? " " : "") + word;
+        lineHasWord = true;
+    }
+    return lines + line + '\n';
+}
+
+// The terminal's columns the help fits in.
+constexpr std::size_t kHelpWidth = 79;
+
+}  // namespace
+
 std::string HelpText(const ToolkitOptions& toolkit) {
-    // Laid out as earlier versions printed it: the names in a column, the descriptions wrapped
-    // to fit 79 columns.
-    return UsageLine() +
-           "\n"
-           "Creates a new operative for Corvantis: fill in the character sheet and press Create\n"
-           "Character, and the operative's three files are written into the game folder.\n"
-           "\n"
-           "Options:\n"
-           "  -h, --help     Shows this help and ends.\n"
-           "  -v, --version  Shows the program's version and ends.\n"
-           "  --find-game    Looks for the game's installations on this computer (Wine and\n"
-           "                 Proton prefixes, Steam libraries, Lutris, Heroic, Bottles...),\n"
-           "                 prints each folder found and where, one per line with a tab\n"
-           "                 between, and ends. A tab, line end or backslash in them is\n"
-           "                 written \\t, \\n, \\r or \\\\ (each \\ of a Windows path too).\n"
-           "  --null         With --find-game: each folder and each place ends with a NUL\n"
-           "                 byte instead, and is written as it is.\n"
-           "\n"
-           "Arguments:\n"
-           "  GAME_FOLDER    The game's installation folder, the one that holds its data\n"
-           "                 folder; the characters' files go into data/actor,\n"
-           "                 data/text/bios/english and data/text/profile/english under it.\n"
-           "                 Without it: the working folder when it holds a data folder,\n"
-           "                 else the folder last chosen with File > Game Folder..., else\n"
-           "                 the working folder.\n"
-           "  ACTOR_FILE     An operative's actor file (.act) in a game's data/actor folder:\n"
-           "                 the sheet opens filled with that operative, as File > Open\n"
-           "                 Operative... fills it, and that game is the game folder.\n" +
-           (toolkit.options.empty()
-                ? std::string()
-                : "\n" + toolkit.toolkitName +
-                      "'s standard options (such as -style and -platform) are also accepted.\n");
+    // The names in a column, the descriptions beside them, wrapped to the terminal's width.
+    const Help help = HelpContents(toolkit);
+    std::size_t namesWidth = 0;
+    for (const auto* entries : {&help.options, &help.arguments})
+        for (const HelpEntry& entry : *entries)
+            namesWidth = std::max(namesWidth, entry.names.size());
+    const std::string indent(2 + namesWidth + 2, ' ');
+    auto entries = [&](const std::vector<HelpEntry>& list) {
+        std::string text;
+        for (const HelpEntry& entry : list) {
+            const std::string names = "  " + entry.names;
+            text +=
+                Wrapped(entry.description, names + std::string(indent.size() - names.size(), ' '),
+                        indent, kHelpWidth);
+        }
+        return text;
+    };
+    std::string text = UsageLine() + '\n' + Wrapped(help.purpose, {}, {}, kHelpWidth) +
+                       "\nOptions:\n" + entries(help.options) + "\nArguments:\n" +
+                       entries(help.arguments);
+    if (!help.toolkitNote.empty()) text += '\n' + Wrapped(help.toolkitNote, {}, {}, kHelpWidth);
+    return text;
+}
+
+std::string HelpBoxText(const ToolkitOptions& toolkit) {
+    // A paragraph a line, which the box wraps to its own width; each name above what it does.
+    const Help help = HelpContents(toolkit);
+    std::string text = UsageLine() + "\n\n" + help.purpose + "\n\nOptions:";
+    for (const HelpEntry& entry : help.options)
+        text += "\n\n" + entry.names + '\n' + entry.description;
+    text += "\n\nArguments:";
+    for (const HelpEntry& entry : help.arguments)
+        text += "\n\n" + entry.names + '\n' + entry.description;
+    if (!help.toolkitNote.empty()) text += "\n\n" + help.toolkitNote;
+    return text + '\n';
 }
 
 std::string VersionText() {
@@ -221,6 +326,7 @@ CommandLine JudgeArguments(const ParsedArguments& parsed, const ToolkitOptions& 
         CommandLine result;
         result.exitStatus = 0;
         result.standardOutput = HelpText(toolkit);
+        result.boxText = HelpBoxText(toolkit);
         return result;
     }
     if (isSet(Option::Version)) {
@@ -267,9 +373,9 @@ CommandLine JudgeArguments(const ParsedArguments& parsed, const ToolkitOptions& 
         const fs::path dataFolder = actorFolder.parent_path();
         if (!SameNameInAnyCase(actorFolder.filename().u8string(), "actor") ||
             !SameNameInAnyCase(dataFolder.filename().u8string(), "data"))
-            return FolderError("the actor file \"" + given +
-                               "\" is not in a game's data/actor folder; operatives are opened "
-                               "from there only.");
+            return FolderError("the actor file \"" + given + "\" is not in a game's " +
+                               GamePathForPlayer("data/actor") +
+                               " folder; operatives are opened from there only.");
         const OperativeChoice choice =
             CheckChosenOperative(OperativeGameFolder(absolute), absolute);
         if (!choice.refusal.empty())

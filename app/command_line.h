@@ -39,6 +39,9 @@ struct CommandLine {
     std::optional<int> exitStatus;
     std::string standardOutput;
     std::string standardError;
+    // The same as a message box shows it instead, where that differs from the two texts (the
+    // help, in paragraphs the box wraps); empty otherwise.
+    std::string boxText;
     // The game folder given, made absolute; it exists and is a folder. For an actor file given,
     // the game folder whose data/actor folder holds it.
     std::optional<std::filesystem::path> gameFolder;
@@ -64,7 +67,8 @@ inline constexpr int kUsageExitStatus = 2;
 
 // Reads `arguments` (UTF-8, the program's own name first, as the system passes it). Needs no
 // window system. A relative folder or file is taken from the working folder.
-//  - `-h`/`--help` prints the help, `-v`/`--version` the version; both end with status 0.
+//  - `-h`/`--help` (and `/?` on Windows) prints the help, `-v`/`--version` the version; both
+//    end with status 0.
 //  - `--find-game` sets `findGame`; it takes no folder or file. `--null` goes with it only.
 //  - Short options may be run together (`-hv`); `--` ends the options; a lone `-` is a folder.
 //  - `toolkit`'s options are set aside in `toolkitArguments`, with their values; one whose
@@ -95,8 +99,14 @@ FindGameReport ReportFoundGames(const std::vector<FoundGame>& found,
 FindGameReport RunFindGame(const CommandLine& commandLine, const SearchLimits& limits = {},
                            const SearchFunction& search = FindInstalledGames);
 
-// The text --help prints; it mentions the toolkit's options when there are any.
+// The text --help prints, for a terminal: the names in a column, what each does beside them, in
+// 79 columns. It names this system's places in its path style, and mentions the toolkit's
+// options when there are any.
 std::string HelpText(const ToolkitOptions& toolkit = {});
+
+// The same words for a message box, which wraps lines to its own width: one paragraph a line, a
+// blank line between, each option's names on a line above what it does.
+std::string HelpBoxText(const ToolkitOptions& toolkit = {});
 
 // The text --version prints: the program's name and version, one line.
 std::string VersionText();

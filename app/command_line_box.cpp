@@ -7,4 +7,16 @@ bool ShowsCommandLineTextInBox(bool streamsRead, bool displayFound, std::string_
     return !streamsRead && displayFound && name != "offscreen" && name != "minimal";
 }
 
+std::string WithLineEnds(std::string_view text, std::string_view lineEnd) {
+    std::string printed;
+    printed.reserve(text.size());
+    for (const char c : text) {
+        if (c == '\n' && (printed.empty() || printed.back() != '\r'))
+            printed += lineEnd;
+        else
+            printed += c;
+    }
+    return printed;
+}
+
 }  // namespace corvantis

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace corvantis {
@@ -13,5 +14,10 @@ namespace corvantis {
 // offscreen or minimal platform, named in `platform`, where a box would wait for a click that
 // never comes).
 bool ShowsCommandLineTextInBox(bool streamsRead, bool displayFound, std::string_view platform = {});
+
+// `text` (lines ended with a line feed) as printed, each line ended with `lineEnd`: the system's
+// own (kPrintedLineEnd), so that a file the output is led into reads as the system's text files
+// do. A line end already there is kept as it is.
+std::string WithLineEnds(std::string_view text, std::string_view lineEnd);
 
 }  // namespace corvantis

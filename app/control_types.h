@@ -21,7 +21,11 @@ enum class ControlKind {
     UpDown,
     Image,
     Memo,
-    PushButton
+    PushButton,
+    // A line of text along the window's bottom edge, sunken into it. It keeps its size: a text
+    // too long for it shows its beginning and its end with "..." between (a path its drive and
+    // its last folders).
+    StatusLine
 };
 
 struct ControlRect {

@@ -42,8 +42,8 @@ void SheetFlow::CreateCharacter() {
     if (!values) return;
     const std::string lastName = m_view.FieldText(kLastNameField);
     if (!MayReplaceOperative(lastName, values->lastName)) return;
-    const CreateCharacterOutcome outcome =
-        WriteOperativeFiles(*values, lastName, m_gameFolder, m_services);
+    const CreateCharacterOutcome outcome = WriteOperativeFiles(
+        *values, lastName, m_gameFolder, m_services, m_gameFolderIsWorkingFolder);
     if (outcome.created) {
         MarkSaved();
         m_view.ShowDialog(SheetDialog::CharacterCreated);
@@ -55,7 +55,8 @@ void SheetFlow::CreateCharacter() {
 
 CreateCharacterOutcome WriteOperativeFiles(const SheetValues& values, const std::string& lastName,
                                            const std::filesystem::path& gameFolder,
-                                           const SheetServices& services) {
+                                           const SheetServices& services,
+                                           bool gameFolderIsWorkingFolder) {
     // One program at a time checks, keeps and writes an operative's files.
     const OperativeLock lock(gameFolder, values.lastName, services.operativeLockWait);
     if (!lock.Held())
@@ -65,7 +66,8 @@ CreateCharacterOutcome WriteOperativeFiles(const SheetValues& values, const std:
     // replaced leaves all three as they are and uses up no kept copy.
     const CreateCharacterResult check = services.checkFiles(values.lastName, gameFolder);
     if (!check.refusal.empty()) return {false, check.refusal, true};
-    if (!check.files.empty()) return {false, UnwrittenFilesMessage(check, gameFolder), false};
+    if (!check.files.empty())
+        return {false, UnwrittenFilesMessage(check, gameFolder, gameFolderIsWorkingFolder), false};
     // The operative's current files (also those another program wrote since the question) are
     // kept before anything is replaced; if they cannot be, nothing is.
     const std::tm now = LocalTimeNow();
@@ -73,7 +75,8 @@ CreateCharacterOutcome WriteOperativeFiles(const SheetValues& values, const std:
     if (!failure.empty()) return {false, std::move(failure), false};
     const CreateCharacterResult result = services.createFiles(values, gameFolder);
     if (!result.refusal.empty()) return {false, result.refusal, true};
-    if (!result.AllWritten()) return {false, UnwrittenFilesMessage(result, gameFolder), false};
+    if (!result.AllWritten())
+        return {false, UnwrittenFilesMessage(result, gameFolder, gameFolderIsWorkingFolder), false};
     return {true, {}, false};
 }
 

@@ -43,7 +43,7 @@ std::string Join(const std::vector<std::string>& parts, const char* separator) {
 }  // namespace
 
 std::string UnwrittenFilesMessage(const CreateCharacterResult& result,
-                                  const std::filesystem::path& gameFolder) {
+                                  const std::filesystem::path& gameFolder, bool fromWorkingFolder) {
     // Files that failed for the same reason share one line, so a missing game folder reads once.
     std::vector<std::pair<std::string, std::vector<std::string>>> reasons;
     std::vector<std::string> written;
@@ -52,9 +52,13 @@ std::string UnwrittenFilesMessage(const CreateCharacterResult& result,
             written.push_back(FileAndPath(outcome, gameFolder));
             continue;
         }
+        const std::string reason =
+            outcome.reason + (outcome.folderMissing && fromWorkingFolder
+                                  ? " (is the program running in the game's folder?)"
+                                  : "");
         auto same = std::find_if(reasons.begin(), reasons.end(),
-                                 [&](const auto& entry) { return entry.first == outcome.reason; });
-        if (same == reasons.end()) same = reasons.insert(reasons.end(), {outcome.reason, {}});
+                                 [&](const auto& entry) { return entry.first == reason; });
+        if (same == reasons.end()) same = reasons.insert(reasons.end(), {reason, {}});
         same->second.push_back(FileAndPath(outcome, gameFolder));
     }
 

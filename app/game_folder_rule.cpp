@@ -56,16 +56,27 @@ fs::path StartingGameFolder(const std::optional<fs::path>& argument,
     return workingFolder;
 }
 
+namespace {
+
+// `introduction` (ending where the folder's path follows), then what the missing folders mean,
+// and `remedy`, which ends the sentence "if this is not the game's folder, ...".
+std::string MissingFoldersWarning(const std::string& introduction, const fs::path& folder,
+                                  const std::vector<std::string>& missing, const char* remedy) {
+    return introduction + "\n" + PathForPlayer(folder) + "\n\nIt has no " +
+           JoinFolderNames(missing) +
+           ", so a character cannot be written there completely. The program does not create "
+           "game folders: if this is not the game's folder, " +
+           remedy;
+}
+
+}  // namespace
+
 std::string ChosenGameFolderWarning(const fs::path& folder, const std::vector<std::string>& missing,
                                     bool remembered) {
     std::string text;
-    if (!missing.empty()) {
-        text += "The game folder is now\n" + PathForPlayer(folder) + "\n\nIt has no " +
-                JoinFolderNames(missing) +
-                ", so a character cannot be written there completely. The program does not "
-                "create game folders: if this is not the game's folder, choose File > Game "
-                "Folder... again.";
-    }
+    if (!missing.empty())
+        text += MissingFoldersWarning("The game folder is now", folder, missing,
+                                      "choose File > Game Folder... again.");
     if (!remembered) {
         if (!text.empty()) text += "\n\n";
         text +=
@@ -74,6 +85,13 @@ std::string ChosenGameFolderWarning(const fs::path& folder, const std::vector<st
             PathForPlayer(SettingsFilePath()) + " could not be written.";
     }
     return text;
+}
+
+std::string GivenGameFolderWarning(const fs::path& folder,
+                                   const std::vector<std::string>& missing) {
+    if (missing.empty()) return {};
+    return MissingFoldersWarning("The game folder given on the command line is", folder, missing,
+                                 "choose File > Game Folder... and pick the game's.");
 }
 
 std::string GameFolderTip(const fs::path& folder) {

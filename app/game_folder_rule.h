@@ -37,6 +37,11 @@ std::string JoinFolderNames(const std::vector<std::string>& names);
 std::string ChosenGameFolderWarning(const std::filesystem::path& folder,
                                     const std::vector<std::string>& missing, bool remembered);
 
+// The same warning at start, for a game folder given on the command line that lacks some of the
+// data folders (UTF-8); empty when it lacks none.
+std::string GivenGameFolderWarning(const std::filesystem::path& folder,
+                                   const std::vector<std::string>& missing);
+
 // The caption of the folder chooser that File > Game Folder... opens.
 inline constexpr const char* kGameFolderChooserCaption = "Game Folder";
 

@@ -33,11 +33,12 @@ bool SameFolder(const std::filesystem::path& a, const std::filesystem::path& b) 
 
 std::string ChooseActorFileMessage(const std::filesystem::path& gameFolder,
                                    const ActorFolder& actors) {
+    const std::string actorFolder = GamePathForPlayer("data/actor");
     const std::string otherGame =
-        "An actor file in another game's data/actor folder opens that game's operative.";
+        "An actor file in another game's " + actorFolder + " folder opens that game's operative.";
     if (!actors.exists)
-        return "The game folder\n" + PathForPlayer(gameFolder) +
-               "\nhas no data/actor folder, so it holds no operative to open.\n\n" + otherGame;
+        return "The game folder\n" + PathForPlayer(gameFolder) + "\nhas no " + actorFolder +
+               " folder, so it holds no operative to open.\n\n" + otherGame;
     return "Please choose an operative's actor file (.act) in the folder\n" +
            PathForPlayer(actors.path) + "\n\n" + otherGame;
 }

@@ -220,6 +220,15 @@ std::vector<SheetControl> BuildSheetControls() {
     create.tabPlace = 26;
     create.tabStop = true;
     c.push_back(std::move(create));
+
+    // Below the sheet as it was laid out, which grew by its height: the game folder in use, in
+    // view all the time on every system.
+    SheetControl status;
+    status.objectName = std::string(kGameFolderStatusLine);
+    status.kind = K::StatusLine;
+    status.rect = {0, 481, 633, 20};
+    status.font = kSmallFont;
+    c.push_back(std::move(status));
     return c;
 }
 

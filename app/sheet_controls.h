@@ -65,7 +65,7 @@ struct SheetWindowSettings {
 };
 
 inline constexpr SheetWindowSettings kSheetWindow{
-    "Form1", "Corvantis Character Creator", 633, 481, 641, 528, {"Verdana", 13, false}};
+    "Form1", "Corvantis Character Creator", 633, 501, 641, 548, {"Verdana", 13, false}};
 
 // A list drops down this many items at a time.
 inline constexpr int kListVisibleItems = 8;
@@ -98,6 +98,9 @@ inline constexpr std::string_view kPreviousPortraitArrow = "previousArrow";
 inline constexpr std::string_view kNextPortraitArrow = "nextArrow";
 inline constexpr std::string_view kPreviousPortraitName = "Previous portrait";
 inline constexpr std::string_view kNextPortraitName = "Next portrait";
+
+// The line along the sheet's bottom edge that names the game folder in use (GameFolderTip).
+inline constexpr std::string_view kGameFolderStatusLine = "gameFolderStatus";
 
 // The radio pair for the operative's sex, and the Create Character button.
 inline constexpr std::string_view kMaleButton = "RadioButton1";

@@ -7,6 +7,7 @@
 #include <array>
 #include <utility>
 
+#include "game_folder_contents.h"
 #include "game_folder_rule.h"
 #include "measures_preview.h"
 #include "question.h"
@@ -24,7 +25,11 @@ StartUpPlan PlanStartUp(const std::optional<fs::path>& gameFolderGiven,
                         const fs::path& workingFolder) {
     StartUpPlan plan;
     plan.gameFolder = StartingGameFolder(gameFolderGiven, workingFolder);
+    plan.gameFolderIsWorkingFolder = !gameFolderGiven && plan.gameFolder == workingFolder;
     plan.askForGameFolder = AsksForGameFolderAtStart(gameFolderGiven.has_value(), plan.gameFolder);
+    if (gameFolderGiven)
+        plan.warning =
+            GivenGameFolderWarning(*gameFolderGiven, MissingDataFolders(*gameFolderGiven));
     plan.operativeFile = operativeFile;
     return plan;
 }
@@ -42,12 +47,14 @@ void SheetFlow::ShowStartingState() {
 }
 
 void SheetFlow::AfterFirstShowing(const StartUpPlan& plan) {
+    if (!plan.warning.empty()) m_view.Warn(plan.warning);
     if (plan.askForGameFolder) AskForGameFolderAtStart();
     if (plan.operativeFile) OpenOperativeFile(*plan.operativeFile);
 }
 
-void SheetFlow::SetGameFolder(const fs::path& folder) {
+void SheetFlow::SetGameFolder(const fs::path& folder, bool isWorkingFolder) {
     m_gameFolder = folder;
+    m_gameFolderIsWorkingFolder = isWorkingFolder;
     m_view.ShowGameFolder(GameFolderTip(folder));
 }
 

@@ -51,17 +51,24 @@ struct CreateCharacterOutcome {
 // Holding the lock of the operative (`lastName` as typed, UTF-8; `values.lastName` its
 // Windows-1252 bytes), checks that all three files can be written, keeps the current files of the
 // operative, then writes the new ones; stops at the first step that fails, before anything is
-// changed. Every window's Create Character ends here.
+// changed. Every window's Create Character ends here. `gameFolderIsWorkingFolder`: the game folder
+// is the one the program was started in, which a missing data folder may show to be the wrong one.
 CreateCharacterOutcome WriteOperativeFiles(const SheetValues& values, const std::string& lastName,
                                            const std::filesystem::path& gameFolder,
-                                           const SheetServices& services = {});
+                                           const SheetServices& services = {},
+                                           bool gameFolderIsWorkingFolder = false);
 
-// Where the program starts: the game folder, whether it asks "Where is the game?" once the sheet
-// shows, and the operative it opens then.
+// Where the program starts: the game folder and whether it is the folder the program was started
+// in, whether it asks "Where is the game?" once the sheet shows, what it warns of then, and the
+// operative it opens then.
 struct StartUpPlan {
     std::filesystem::path gameFolder;
     bool askForGameFolder = false;
     std::optional<std::filesystem::path> operativeFile;
+    bool gameFolderIsWorkingFolder = false;
+    // A game folder given on the command line that lacks data folders, as the chooser warns of
+    // one; empty when there is nothing to warn of.
+    std::string warning;
 };
 // From the command line's game folder and actor file (none when not given) and the working folder.
 StartUpPlan PlanStartUp(const std::optional<std::filesystem::path>& gameFolderGiven,
@@ -81,11 +88,14 @@ public:
     // The sheet as the program starts: portrait 0, every value label at its bar, the remaining
     // points; nothing to save.
     void ShowStartingState();
-    // Once the sheet shows: "Where is the game?" when the plan says so, then the operative given.
+    // Once the sheet shows: the plan's warning, "Where is the game?" when the plan says so, then
+    // the operative given.
     void AfterFirstShowing(const StartUpPlan& plan);
 
     const std::filesystem::path& GameFolder() const { return m_gameFolder; }
-    void SetGameFolder(const std::filesystem::path& folder);
+    // Uses `folder` from now on and shows it; `isWorkingFolder`: it is the folder the program was
+    // started in, taken for want of another.
+    void SetGameFolder(const std::filesystem::path& folder, bool isWorkingFolder = false);
 
     int PicIndex() const { return m_portrait.picIndex(); }
 
@@ -141,6 +151,7 @@ private:
     PortraitSelection m_portrait;
     UnsavedSheet m_unsaved;
     std::filesystem::path m_gameFolder;
+    bool m_gameFolderIsWorkingFolder = false;
 };
 
 // The operative's first and last name as the sheet shows them, one blank between, without the

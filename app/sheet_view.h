@@ -70,7 +70,9 @@ public:
     // `findGames`; the folder chosen, nothing for "Not Now".
     virtual std::optional<std::filesystem::path> AskWhereTheGameIs(
         const std::optional<std::filesystem::path>& current, const FindGamesFunction& findGames) = 0;
-    // Shows which game folder is in use (`tip`: the folder as the player reads it).
+    // Shows which game folder is in use (`tip`: GameFolderTip) in the status line along the
+    // sheet's bottom edge (kGameFolderStatusLine), and where the window has tips, as File > Game
+    // Folder...'s tip.
     virtual void ShowGameFolder(const std::string& tip) = 0;
 
     // Ends the program with exit code 0; the window goes with it.

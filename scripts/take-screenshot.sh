@@ -31,7 +31,7 @@ select_field() { key ctrl+a; }
 # shellcheck source=scripts/fill-demo-sheet.sh
 source "$scripts/fill-demo-sheet.sh"
 fill_demo_sheet
-xdotool mousemove --window "$window" 620 510  # out of the way
+xdotool mousemove --window "$window" 626 490  # out of the way, off the status line and its tip
 sleep 0.5
 import -window "$window" "$out"
 echo "Saved $out"

@@ -108,7 +108,7 @@ int RunApplication(int argc, char** argv, const StartUpSystem& system) {
 
 std::unique_ptr<ApplicationWindows> CreateStartingWindows(const StartUpPlan& plan) {
     auto windows = std::make_unique<ApplicationWindows>();
-    windows->sheet.SetGameFolder(plan.gameFolder);
+    windows->sheet.SetGameFolder(plan.gameFolder, plan.gameFolderIsWorkingFolder);
     // Once the sheet is on the screen, so that what is asked and said appears over it.
     CharacterSheetWindow* sheet = &windows->sheet;
     RunAfterFirstPaint(

@@ -22,6 +22,7 @@
 #include "question_box.h"
 #include "sheet_widgets.h"
 #include "skill_scroll_bar.h"
+#include "status_line.h"
 
 namespace corvantis {
 
@@ -141,6 +142,8 @@ std::optional<std::filesystem::path> CharacterSheetWindow::AskWhereTheGameIs(
 void CharacterSheetWindow::ShowGameFolder(const std::string& tip) {
     m_gameFolderItem->setToolTip(FromLayer(tip));
     m_gameFolderItem->setStatusTip(FromLayer(tip));
+    if (auto* status = qobject_cast<StatusLine*>(Control(kGameFolderStatusLine)))
+        status->SetText(FromLayer(tip));
 }
 
 void CharacterSheetWindow::EndProgram() {

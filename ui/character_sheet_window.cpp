@@ -35,8 +35,6 @@ CharacterSheetWindow::CharacterSheetWindow(QWidget* parent) : QMainWindow(parent
 
     m_gameFolderItem =
         BuildMainMenuBar(menuBar(), [this](MenuCommand command) { RunMenuCommand(command); });
-    std::error_code noWorkingFolder;
-    SetGameFolder(std::filesystem::current_path(noWorkingFolder));
     // Controls stand at fixed places on a plain sheet; enlarging the window only adds space.
     auto* sheet = new QWidget(this);
     sheet->setObjectName("sheet");
@@ -44,6 +42,9 @@ CharacterSheetWindow::CharacterSheetWindow(QWidget* parent) : QMainWindow(parent
     sheet->setFont(PixelFont(FromLayer(font.family), font.pixelHeight, font.bold));
     setCentralWidget(sheet);
     BuildControls(sheet);
+    // Until another is given or chosen, the folder the program was started in.
+    std::error_code noWorkingFolder;
+    SetGameFolder(std::filesystem::current_path(noWorkingFolder), true);
     SetTabOrder();
     NameSheetControls(sheet);
     PressFocusedButtonOnEnter(this);
@@ -208,8 +209,9 @@ void CharacterSheetWindow::SetFindGames(FindGamesFunction findGames) {
     m_flow.Services().findGames = std::move(findGames);
 }
 
-void CharacterSheetWindow::SetGameFolder(const std::filesystem::path& folder) {
-    m_flow.SetGameFolder(folder);
+void CharacterSheetWindow::SetGameFolder(const std::filesystem::path& folder,
+                                         bool isWorkingFolder) {
+    m_flow.SetGameFolder(folder, isWorkingFolder);
 }
 
 void CharacterSheetWindow::OpenOperative() {

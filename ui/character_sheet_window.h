@@ -76,7 +76,7 @@ public:
 
     // Puts an operative's values into the sheet; gives what could not be taken over as it was.
     QStringList FillSheet(const SheetValues& values);
-    void SetGameFolder(const std::filesystem::path& folder);
+    void SetGameFolder(const std::filesystem::path& folder, bool isWorkingFolder = false);
     const std::filesystem::path& GameFolder() const { return m_flow.GameFolder(); }
     int picIndex() const { return m_flow.PicIndex(); }
 

@@ -10,6 +10,7 @@
 #include "horizontal_up_down.h"
 #include "pixel_fonts.h"
 #include "skill_scroll_bar.h"
+#include "status_line.h"
 #include "text_utf16.h"
 
 namespace corvantis {
@@ -91,6 +92,8 @@ QWidget* CreateWidget(const SheetControl& control, QWidget* sheet) {
             return new HistoryMemo(control.maxLength, sheet);
         case ControlKind::PushButton:
             return new QPushButton(FromLayer(control.text), sheet);
+        case ControlKind::StatusLine:
+            return new StatusLine(sheet);
         case ControlKind::Panel:  // the sheet has none
             break;
     }

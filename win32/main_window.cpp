@@ -69,7 +69,7 @@ MainWindow::MainWindow(HINSTANCE instance)
                       [this](NavigationKey key) { m_flow.PortraitKey(key); });
     FitClientArea();
     std::error_code noWorkingFolder;
-    m_flow.SetGameFolder(std::filesystem::current_path(noWorkingFolder));
+    m_flow.SetGameFolder(std::filesystem::current_path(noWorkingFolder), true);
     m_flow.ShowStartingState();
     m_lastFocus = Control(kFirstFocus);
     m_accelerators = CreateMainAccelerators();

@@ -51,9 +51,11 @@ public:
     LayoutScale Scale() const { return m_controls.Scale(); }
 
     // The flow's game folder, the one the character files go to, and the folder as the player
-    // reads it (shown once the window has a place for it).
+    // reads it in the status line.
     const std::filesystem::path& GameFolder() const { return m_flow.GameFolder(); }
-    void SetGameFolder(const std::filesystem::path& folder) { m_flow.SetGameFolder(folder); }
+    void SetGameFolder(const std::filesystem::path& folder, bool isWorkingFolder = false) {
+        m_flow.SetGameFolder(folder, isWorkingFolder);
+    }
     const std::string& GameFolderTip() const { return m_gameFolderTip; }
 
     int PicIndex() const { return m_flow.PicIndex(); }
@@ -116,7 +118,7 @@ public:
     std::optional<std::filesystem::path> AskWhereTheGameIs(
         const std::optional<std::filesystem::path>& current,
         const FindGamesFunction& findGames) override;
-    void ShowGameFolder(const std::string& tip) override { m_gameFolderTip = tip; }
+    void ShowGameFolder(const std::string& tip) override;
     void EndProgram() override;
 
 private:

@@ -23,6 +23,12 @@ void MainWindow::SetLabelText(std::string_view objectName, const std::string& te
     m_controls.SetLabelText(objectName, Widen(text));
 }
 
+void MainWindow::ShowGameFolder(const std::string& tip) {
+    m_gameFolderTip = tip;
+    if (const HWND status = Control(kGameFolderStatusLine))
+        SetWindowTextW(status, Widen(tip).c_str());
+}
+
 void MainWindow::FocusField(std::string_view objectName) {
     const HWND field = Control(objectName);
     if (!field) return;

@@ -8,12 +8,14 @@
 
 #include "command_line.h"
 #include "command_line_box.h"
+#include "command_line_system.h"
 #include "exception_display.h"
 #include "main_window.h"
 #include "message_loop.h"
 #include "program_identity.h"
 #include "sheet_flow.h"
 #include "wide_text.h"
+#include "window_plumbing.h"
 
 namespace corvantis {
 
@@ -24,24 +26,20 @@ bool Leads(HANDLE handle) {
            GetFileType(handle) != FILE_TYPE_UNKNOWN;
 }
 
-// Writes `text` to a standard handle: as UTF-16 to a console, as UTF-8 bytes elsewhere.
-void WriteText(HANDLE handle, const std::string& text) {
+// Writes `text` to a standard handle: as UTF-16 to a console, as UTF-8 bytes elsewhere; a text
+// with Windows' line ends (CR LF), a listing (not `isText`) as it is.
+void WriteText(HANDLE handle, const std::string& text, bool isText = true) {
     if (text.empty()) return;
+    const std::string printed = isText ? WithLineEnds(text, kPrintedLineEnd) : text;
     DWORD mode = 0;
     if (GetConsoleMode(handle, &mode)) {
-        std::wstring wide = Widen(text);
-        // A console shows a line end as CR LF.
-        std::wstring lines;
-        for (wchar_t c : wide) {
-            if (c == L'\n') lines.push_back(L'\r');
-            lines.push_back(c);
-        }
+        const std::wstring wide = Widen(printed);
         DWORD written = 0;
-        WriteConsoleW(handle, lines.data(), static_cast<DWORD>(lines.size()), &written, nullptr);
+        WriteConsoleW(handle, wide.data(), static_cast<DWORD>(wide.size()), &written, nullptr);
         return;
     }
     DWORD written = 0;
-    WriteFile(handle, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
+    WriteFile(handle, printed.data(), static_cast<DWORD>(printed.size()), &written, nullptr);
 }
 
 }  // namespace
@@ -55,7 +53,9 @@ std::vector<std::string> ProgramArguments() {
     return arguments;
 }
 
-void ShowCommandLineTexts(const std::string& output, const std::string& error, int exitStatus) {
+void ShowCommandLineTexts(const CommandLineTexts& texts) {
+    const std::string& output = texts.output;
+    const std::string& error = texts.error;
     HANDLE standardOutput = GetStdHandle(STD_OUTPUT_HANDLE);
     HANDLE standardError = GetStdHandle(STD_ERROR_HANDLE);
     // A program of the Windows subsystem has no console of its own: it borrows the one of the
@@ -70,27 +70,33 @@ void ShowCommandLineTexts(const std::string& output, const std::string& error, i
     const bool toError = error.empty() || Leads(standardError);
     // A Windows desktop always shows a box a player can close.
     if (!ShowsCommandLineTextInBox(toOutput && toError, true)) {
-        WriteText(standardOutput, output);
+        WriteText(standardOutput, output, texts.outputIsText);
         WriteText(standardError, error);
         return;
     }
     // Started from the desktop: the same texts in a box.
-    const std::string text = output + error;
+    const std::string text = texts.boxText.empty() ? output + error : texts.boxText;
     MessageBoxW(nullptr, Widen(text).c_str(), Widen(kApplicationTitle).c_str(),
-                MB_OK | (exitStatus == 0 ? MB_ICONINFORMATION : MB_ICONERROR));
+                MB_OK | (texts.exitStatus == 0 ? MB_ICONINFORMATION : MB_ICONERROR));
 }
 
 int RunProgram(HINSTANCE instance, int showCommand) {
+    // For the installer, which asks the player to end the program before it changes its files.
+    HoldRunningProgramMark();
     const CommandLine commandLine = ParseCommandLine(ProgramArguments());
     if (commandLine.exitStatus) {
-        ShowCommandLineTexts(commandLine.standardOutput, commandLine.standardError,
-                             *commandLine.exitStatus);
+        ShowCommandLineTexts({commandLine.standardOutput, commandLine.standardError,
+                              *commandLine.exitStatus, commandLine.boxText});
         return *commandLine.exitStatus;
     }
     // The search needs no window.
     if (commandLine.findGame) {
         const FindGameReport report = RunFindGame(commandLine);
-        ShowCommandLineTexts(report.standardOutput, report.standardError, report.exitStatus);
+        ShowCommandLineTexts({report.standardOutput,
+                              report.standardError,
+                              report.exitStatus,
+                              {},
+                              !commandLine.nulSeparated});
         return report.exitStatus;
     }
     if (!commandLine.warning.empty()) {
@@ -103,7 +109,7 @@ int RunProgram(HINSTANCE instance, int showCommand) {
         const StartUpPlan plan =
             PlanStartUp(commandLine.gameFolder, commandLine.operativeFile, workingFolder);
         MainWindow window(instance);
-        window.SetGameFolder(plan.gameFolder);
+        window.SetGameFolder(plan.gameFolder, plan.gameFolderIsWorkingFolder);
         window.Show(showCommand);
         // Once the sheet shows, so that what it asks stands over it.
         RunGuarded(window.Handle(), [&] { window.Flow().AfterFirstShowing(plan); });

@@ -58,6 +58,10 @@ WindowKind KindOf(const SheetControl& control) {
             return {WC_STATICW, SS_OWNERDRAW, 0};
         case ControlKind::PushButton:
             return {WC_BUTTONW, BS_PUSHBUTTON, 0};
+        case ControlKind::StatusLine:
+            // One line, sunken, a path too long for it shortened in its middle.
+            return {WC_STATICW, SS_NOPREFIX | SS_LEFTNOWORDWRAP | SS_PATHELLIPSIS | SS_CENTERIMAGE,
+                    WS_EX_STATICEDGE};
         case ControlKind::Panel:
             break;
     }

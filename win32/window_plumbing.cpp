@@ -2,6 +2,9 @@
 
 #include <system_error>
 
+#include "program_identity.h"
+#include "wide_text.h"
+
 namespace corvantis {
 
 namespace {
@@ -40,6 +43,13 @@ void SetObjectName(HWND window, const char* name) {
 std::string ObjectNameOf(HWND window) {
     const auto* name = static_cast<const char*>(GetPropW(window, kObjectNameProperty));
     return name ? std::string(name) : std::string();
+}
+
+void HoldRunningProgramMark() {
+    // Never closed: the mark lasts exactly as long as the process. When it cannot be made the
+    // program runs all the same; only the installer's question is lost.
+    static const HANDLE mark = CreateMutexW(nullptr, FALSE, Widen(kRunningProgramMark).c_str());
+    (void)mark;
 }
 
 }  // namespace corvantis

@@ -6,8 +6,8 @@
 
 namespace corvantis {
 
-// What the program's windows share at the system's edge: errors, window classes, window texts
-// and the object name each control carries.
+// What the program's windows share at the system's edge: errors, window classes, window texts,
+// the object name each control carries, and the mark the running program holds.
 
 // Throws the calling thread's last system error as std::system_error.
 [[noreturn]] void ThrowLastError();
@@ -24,5 +24,10 @@ std::wstring WindowTextOf(HWND window);
 // back by ObjectNameOf, empty for a window without one.
 void SetObjectName(HWND window, const char* name);
 std::string ObjectNameOf(HWND window);
+
+// Holds the program's running mark (kRunningProgramMark, a named mutex) until the program ends,
+// when the system lets it go: the installer and the uninstaller look for it and ask the player
+// to end the program before they replace or remove its files. Several programs may hold it.
+void HoldRunningProgramMark();
 
 }  // namespace corvantis

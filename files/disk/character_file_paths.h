@@ -14,7 +14,8 @@ struct GameFileLocation {
     GameFile file = GameFile::Actor;
     std::filesystem::path path;
     // The first folder on the way that does not exist, relative to the game folder and spelt
-    // as found on disk up to it ("Data/actor"), UTF-8; empty when every folder exists.
+    // as found on disk up to it ("Data/actor"; "Data\\actor" on Windows), UTF-8; empty when
+    // every folder exists.
     std::string missingFolder;
     // Non-empty when the name answers to another file, which Windows allows through a file's
     // short alias: that file's own name, UTF-8. Such a file is another operative's.

@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "path_display.h"
 #include "windows_long_paths.h"
 
 namespace corvantis {
@@ -37,10 +38,8 @@ std::vector<std::string> MissingDataFolders(const fs::path& gameFolder) {
     // The file name does not matter: only the folders on the way are looked at.
     for (const GameFileLocation& location : LocateCharacterFiles(gameFolder, "x")) {
         if (location.missingFolder.empty()) continue;
-        missing.push_back(location.path.parent_path().lexically_relative(gameFolder).u8string());
-        // Shown with forward slashes on every system, as the game's players write them.
-        for (char& c : missing.back())
-            if (c == '\\') c = '/';
+        missing.push_back(
+            PathForPlayer(location.path.parent_path().lexically_relative(gameFolder)));
     }
     return missing;
 }

@@ -14,8 +14,9 @@ namespace corvantis {
 bool HoldsDataFolder(const std::filesystem::path& folder);
 
 // The folders the three character files go into that do not exist under `gameFolder`, relative
-// to it ("data/actor", "data/text/bios/english", "data/text/profile/english"), spelt as on disk
-// as far as they exist, UTF-8. Empty when all three are there.
+// to it ("data/actor", "data/text/bios/english", "data/text/profile/english"; with backslashes on
+// Windows, as messages show paths), spelt as on disk as far as they exist, UTF-8. Empty when all
+// three are there.
 std::vector<std::string> MissingDataFolders(const std::filesystem::path& gameFolder);
 
 // Those of the three files of the operative `lastName` (Windows-1252 bytes) that already exist

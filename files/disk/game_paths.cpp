@@ -5,8 +5,9 @@
 #include <system_error>
 
 #include "native_names.h"
-#include "windows_long_paths.h"
+#include "path_display.h"
 #include "windows1252.h"
+#include "windows_long_paths.h"
 
 namespace corvantis {
 
@@ -110,7 +111,7 @@ private:
 GamePath ResolveGamePath(const fs::path& gameFolder, const std::vector<std::string>& components) {
     if (components.empty()) return {gameFolder, {}};
     const Attempt attempt = Resolver(components).Resolve(gameFolder, {}, 0);
-    return {attempt.path, Windows1252ToUtf8(attempt.missingFolder)};
+    return {attempt.path, GamePathForPlayer(Windows1252ToUtf8(attempt.missingFolder))};
 }
 
 }  // namespace corvantis

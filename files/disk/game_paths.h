@@ -10,8 +10,9 @@ namespace corvantis {
 struct GamePath {
     std::filesystem::path path;
     // The first folder on the way that does not exist, relative to the game folder and spelt
-    // as found on disk up to it ("Data/actor"), UTF-8; empty when every folder exists. Folders
-    // are never created: the game installs them.
+    // as found on disk up to it ("Data/actor"; "Data\\actor" on Windows, as messages show
+    // paths), UTF-8; empty when every folder exists. Folders are never created: the game
+    // installs them.
     std::string missingFolder;
 };
 

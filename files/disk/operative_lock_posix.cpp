@@ -9,14 +9,15 @@
 #include <cstring>
 
 #include "operative_lock.h"
+#include "path_display.h"
 
 namespace corvantis {
 
 namespace {
 
 std::string Failure(const std::filesystem::path& file, int error) {
-    return "the lock file " + file.u8string() + " could not be opened (" + std::strerror(error) +
-           ")";
+    return "the lock file " + PathForPlayer(file) + " could not be opened (" +
+           std::strerror(error) + ")";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include "operative_lock.h"
+#include "path_display.h"
 #include "windows_long_paths.h"
 
 namespace corvantis {
@@ -16,7 +17,7 @@ LockAttempt TryLockFile(const std::filesystem::path& file, std::intptr_t& handle
                                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                         nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (opened == INVALID_HANDLE_VALUE) {
-        failure = "the lock file " + file.u8string() + " could not be opened (Windows error " +
+        failure = "the lock file " + PathForPlayer(file) + " could not be opened (Windows error " +
                   std::to_string(::GetLastError()) + ")";
         return LockAttempt::Failed;
     }
@@ -25,7 +26,7 @@ LockAttempt TryLockFile(const std::filesystem::path& file, std::intptr_t& handle
         const DWORD error = ::GetLastError();
         ::CloseHandle(opened);
         if (error == ERROR_LOCK_VIOLATION || error == ERROR_IO_PENDING) return LockAttempt::Busy;
-        failure = "the lock file " + file.u8string() + " could not be locked (Windows error " +
+        failure = "the lock file " + PathForPlayer(file) + " could not be locked (Windows error " +
                   std::to_string(error) + ")";
         return LockAttempt::Failed;
     }

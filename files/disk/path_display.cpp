@@ -17,6 +17,14 @@ std::string PathForPlayer(const std::filesystem::path& path) {
 #endif
 }
 
+std::string GamePathForPlayer(std::string_view gamePath) {
+    std::string text(gamePath);
+#ifdef _WIN32
+    std::replace(text.begin(), text.end(), '/', '\\');
+#endif
+    return text;
+}
+
 std::filesystem::path PathFromPlayerText(std::string_view text) {
 #ifdef _WIN32
     const std::u16string wide = Utf8ToUtf16(text);

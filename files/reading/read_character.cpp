@@ -5,6 +5,7 @@
 #include "character_file_paths.h"
 #include "create_character.h"
 #include "last_name_check.h"
+#include "path_display.h"
 
 namespace corvantis {
 
@@ -15,10 +16,11 @@ namespace {
 std::string ShownName(const GameFileLocation& where, const fs::path& gameFolder) {
     const fs::path relative =
         gameFolder.empty() ? where.path : where.path.lexically_relative(gameFolder);
-    return relative.generic_u8string();
+    return PathForPlayer(relative);
 }
 
-// "The biography data/text/bios/english/Smith.bio": how messages name a file.
+// "The biography data/text/bios/english/Smith.bio" (with backslashes on Windows): how messages
+// name a file.
 std::string Described(GameFile file, const std::string& shown) {
     return "The " + std::string(GameFileDescription(file)) + " " + shown;
 }

@@ -22,8 +22,8 @@ FileOutcome SaveGameFile(const GameFileLocation& where, const std::string& bytes
                          const SaveOptions& options) {
     FileOutcome outcome{where.file, where.path, false, {}};
     if (!where.missingFolder.empty()) {
-        outcome.reason = "the folder " + where.missingFolder +
-                         " does not exist (is the program running in the game's folder?)";
+        outcome.reason = "the folder " + where.missingFolder + " does not exist";
+        outcome.folderMissing = true;
         return outcome;
     }
     const SaveOutcome saved = SaveFileAtomically(where.path, bytes, options);

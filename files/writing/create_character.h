@@ -17,6 +17,8 @@ struct FileOutcome {
     std::filesystem::path path;  // where it was (or would have been) written
     bool written = false;
     std::string reason;  // why not, in words a player understands; empty when written
+    // Not written because a folder on its way is missing: the game folder may be the wrong one.
+    bool folderMissing = false;
 };
 
 // "actor file", "biography", "profile": how a player calls each file.

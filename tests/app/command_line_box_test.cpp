@@ -27,5 +27,23 @@ TEST(CommandLineBox, ShownOnlyWhenNobodyReadsTheStreamsAndAPlayerSeesTheDisplay)
     }
 }
 
+// What the program prints ends its lines as the system's text files do, also in a file or a pipe.
+TEST(CommandLineBox, PrintedLinesEndAsTheSystemEndsThem) {
+    const struct {
+        const char* text;
+        const char* lineEnd;
+        const char* printed;
+    } rows[] = {
+        {"one\ntwo\n", "\r\n", "one\r\ntwo\r\n"},
+        {"one\ntwo\n", "\n", "one\ntwo\n"},
+        {"\n\nlast", "\r\n", "\r\n\r\nlast"},
+        {"already\r\nso\n", "\r\n", "already\r\nso\r\n"},  // kept, not doubled
+        {"a\\nb\ttab", "\r\n", "a\\nb\ttab"},              // a written \n is no line end
+        {"", "\r\n", ""},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(WithLineEnds(row.text, row.lineEnd), row.printed) << row.text;
+}
+
 }  // namespace
 }  // namespace corvantis

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -70,13 +71,19 @@ TEST_F(CommandLineFolders, ArgumentsGiveTheFolderOrAnExitStatusAndWhatToPrint) {
         {{Path("game")}, "game", std::nullopt, "", "", ""},
         {{"game"}, "game", std::nullopt, "", "", ""},  // relative to the working folder
         {{"./game/../game/"}, "game", std::nullopt, "", "", ""},
-        {{"--", "-dash"}, "-dash", std::nullopt, "", "", "has no data/actor"},
+        {{"--", "-dash"},
+         "-dash",
+         std::nullopt,
+         "",
+         "",
+         "has no " + GamePathForPlayer("data/actor")},
         {{"empty"},
          "empty",
          std::nullopt,
          "",
          "",
-         "has no data/actor, data/text/bios/english and data/text/profile/english"},
+         GamePathForPlayer(
+             "has no data/actor, data/text/bios/english and data/text/profile/english")},
         {{"--help"},
          nullptr,
          0,
@@ -171,11 +178,45 @@ TEST_F(CommandLineFolders, UsageErrorsReadWordForWordAsBefore) {
     }
 }
 
+// The help's words as before; only where the lines break changed, so that no line is wider than
+// 79 columns and no menu item is broken. On Windows it names Windows' places in Windows' style.
 TEST_F(CommandLineFolders, HelpAndVersionReadWordForWordAsBefore) {
+#ifdef _WIN32
     const std::string help =
         "Usage: corvantis-character-creator [options] [GAME_FOLDER | ACTOR_FILE]\n"
-        "Creates a new operative for Corvantis: fill in the character sheet and press Create\n"
-        "Character, and the operative's three files are written into the game folder.\n"
+        "Creates a new operative for Corvantis: fill in the character sheet and press\n"
+        "Create Character, and the operative's three files are written into the game\n"
+        "folder.\n"
+        "\n"
+        "Options:\n"
+        "  -h, --help, /?  Shows this help and ends.\n"
+        "  -v, --version   Shows the program's version and ends.\n"
+        "  --find-game     Looks for the game's installations on this computer (Program\n"
+        "                  Files, C:\\GOG Games, C:\\Games, Steam's libraries, the games\n"
+        "                  GOG's installer registered), prints each folder found and\n"
+        "                  where, one per line with a tab between, and ends. A tab, line\n"
+        "                  end or backslash in them is written \\t, \\n, \\r or \\\\ (so each\n"
+        "                  \\ of a path is written twice).\n"
+        "  --null          With --find-game: each folder and each place ends with a NUL\n"
+        "                  byte instead, and is written as it is.\n"
+        "\n"
+        "Arguments:\n"
+        "  GAME_FOLDER     The game's installation folder, the one that holds its data\n"
+        "                  folder; the characters' files go into data\\actor,\n"
+        "                  data\\text\\bios\\english and data\\text\\profile\\english under\n"
+        "                  it. Without it: the working folder when it holds a data\n"
+        "                  folder, else the folder last chosen with\n"
+        "                  File > Game Folder..., else the working folder.\n"
+        "  ACTOR_FILE      An operative's actor file (.act) in a game's data\\actor\n"
+        "                  folder: the sheet opens filled with that operative, as\n"
+        "                  File > Open Operative... fills it, and that game is the game\n"
+        "                  folder.\n";
+#else
+    const std::string help =
+        "Usage: corvantis-character-creator [options] [GAME_FOLDER | ACTOR_FILE]\n"
+        "Creates a new operative for Corvantis: fill in the character sheet and press\n"
+        "Create Character, and the operative's three files are written into the game\n"
+        "folder.\n"
         "\n"
         "Options:\n"
         "  -h, --help     Shows this help and ends.\n"
@@ -195,9 +236,11 @@ TEST_F(CommandLineFolders, HelpAndVersionReadWordForWordAsBefore) {
         "                 Without it: the working folder when it holds a data folder,\n"
         "                 else the folder last chosen with File > Game Folder..., else\n"
         "                 the working folder.\n"
-        "  ACTOR_FILE     An operative's actor file (.act) in a game's data/actor folder:\n"
-        "                 the sheet opens filled with that operative, as File > Open\n"
-        "                 Operative... fills it, and that game is the game folder.\n";
+        "  ACTOR_FILE     An operative's actor file (.act) in a game's data/actor\n"
+        "                 folder: the sheet opens filled with that operative, as\n"
+        "                 File > Open Operative... fills it, and that game is the game\n"
+        "                 folder.\n";
+#endif
     const std::string version =
         std::string("corvantis-character-creator ") + kProgramVersion + "\n";
     const struct {
@@ -215,6 +258,67 @@ TEST_F(CommandLineFolders, HelpAndVersionReadWordForWordAsBefore) {
         EXPECT_EQ(result.standardOutput, row.standardOutput) << row.arguments.front();
         EXPECT_EQ(result.standardError, "");
     }
+}
+
+// Every Windows command takes "/?" for its help; elsewhere "/?" is a path like any other.
+TEST_F(CommandLineFolders, SlashQuestionMarkAsksForTheHelpOnWindowsOnly) {
+    const CommandLine slash = Parse({"/?"});
+#ifdef _WIN32
+    EXPECT_EQ(slash.exitStatus, 0);
+    EXPECT_EQ(slash.standardOutput, HelpText());
+    EXPECT_EQ(Parse({"game", "/?"}).standardOutput, HelpText());
+    EXPECT_EQ(Parse({"--", "/?"}).exitStatus, kUsageExitStatus);  // after --, a folder's name
+#else
+    EXPECT_EQ(slash.exitStatus, kUsageExitStatus);
+    EXPECT_EQ(slash.standardError,
+              "corvantis-character-creator: the game folder \"/?\" does not exist.\n");
+#endif
+}
+
+// The help names this system's places in this system's path style, and nothing of the other's.
+TEST_F(CommandLineFolders, HelpNamesThePlacesOfTheSystemItRunsOn) {
+    // Its words, whichever line they stand on.
+    std::string help;
+    std::istringstream words(HelpText());
+    for (std::string word; words >> word;) help += word + ' ';
+#ifdef _WIN32
+    for (const char* part :
+         {"data\\actor", "data\\text\\bios\\english", "C:\\Games", "Program Files"})
+        EXPECT_TRUE(Contains(help, part)) << part;
+    for (const char* part : {"data/", "Wine", "Proton", "Lutris"})
+        EXPECT_FALSE(Contains(help, part)) << part;
+#else
+    for (const char* part : {"data/actor", "data/text/bios/english", "Wine", "Proton"})
+        EXPECT_TRUE(Contains(help, part)) << part;
+    for (const char* part : {"data\\", "C:\\", "Program Files", "/?"})
+        EXPECT_FALSE(Contains(help, part)) << part;
+#endif
+}
+
+// The words a player reads in a terminal and in a box are the same; in the box each paragraph is
+// one line, which the box wraps to its own width, with no column of blanks.
+TEST_F(CommandLineFolders, TheHelpInABoxIsTheSameWordsInParagraphs) {
+    const ToolkitOptions toolkit{"Qt", {{"style", true, true}}};
+    for (const ToolkitOptions& options : {ToolkitOptions{}, toolkit}) {
+        const std::string box = HelpBoxText(options);
+        const auto words = [](const std::string& text) {
+            std::vector<std::string> list;
+            std::istringstream stream(text);
+            for (std::string word; stream >> word;) list.push_back(word);
+            return list;
+        };
+        EXPECT_EQ(words(box), words(HelpText(options)));
+        EXPECT_EQ(box.find("  "), std::string::npos) << box;
+        EXPECT_TRUE(Contains(box, "\n\n-v, --version\nShows the program's version and ends.\n\n"))
+            << box;
+        // The longest paragraph, whole on one line.
+        EXPECT_TRUE(Contains(box,
+                             "\nThe game's installation folder, the one that holds its data "
+                             "folder; the characters' files go into "))
+            << box;
+    }
+    EXPECT_EQ(Parse({"--help"}).boxText, HelpBoxText());
+    EXPECT_EQ(Parse({"--version"}).boxText, "");  // a line, shown as printed
 }
 
 TEST_F(CommandLineFolders, HelpNamesTheProgramByItsOwnName) {
@@ -324,11 +428,11 @@ TEST_F(CommandLineFolders, AnActorFileInAGamesActorFolderOpensThatOperativeInTha
         {"other/Data/Actor/Brown.act", "other", "other/Data/Actor/Brown.act", ""},
         {"game", "game", nullptr, ""},  // a folder as before
         {"loose/Smith.act", nullptr, nullptr,
-         "corvantis-character-creator: the actor file \"loose/Smith.act\" is not in a game's "
-         "data/actor folder; operatives are opened from there only.\n"},
+         "corvantis-character-creator: the actor file \"loose/Smith.act\" is not in a game's " +
+             GamePathForPlayer("data/actor") + " folder; operatives are opened from there only.\n"},
         {"game/data/Smith.act", nullptr, nullptr,
-         "corvantis-character-creator: the actor file \"game/data/Smith.act\" is not in a game's "
-         "data/actor folder; operatives are opened from there only.\n"},
+         "corvantis-character-creator: the actor file \"game/data/Smith.act\" is not in a game's " +
+             GamePathForPlayer("data/actor") + " folder; operatives are opened from there only.\n"},
         {"game/data/actor/notes.txt", nullptr, nullptr,
          "corvantis-character-creator: \"game/data/actor/notes.txt\" is neither a folder nor an "
          "actor file (.act); give the game's folder or an operative's actor file.\n"},
@@ -391,11 +495,12 @@ TEST_F(CommandLineFolders, AnActorFileIsTakenByItsPathAndNotThroughLinks) {
 TEST_F(CommandLineFolders, AGameFolderWithoutDataFoldersIsTakenWithAWarning) {
     const CommandLine result = Parse({"empty"});
     EXPECT_FALSE(result.exitStatus.has_value());
-    EXPECT_EQ(result.warning, "corvantis-character-creator: warning: the game folder " +
-                                  PathForPlayer(Root() / "empty") +
-                                  " has no data/actor, data/text/bios/english and "
-                                  "data/text/profile/english; characters cannot be written "
-                                  "there completely.\n");
+    EXPECT_EQ(result.warning,
+              "corvantis-character-creator: warning: the game folder " +
+                  PathForPlayer(Root() / "empty") +
+                  GamePathForPlayer(" has no data/actor, data/text/bios/english and "
+                                    "data/text/profile/english") +
+                  "; characters cannot be written there completely.\n");
 }
 
 // --find-game ends the program after the search, with no window; it names no folder itself.

@@ -86,6 +86,28 @@ TEST(CreateCharacterReport, NoneWrittenSaysSoAndNamesAReasonSharedByTheFilesOnce
     EXPECT_EQ(message.substr(message.size() - ending.size()), ending) << message;
 }
 
+// A missing folder asks whether the program runs in the game's folder only when the game folder
+// is the one it was started in, and only of the files a missing folder kept out.
+TEST(CreateCharacterReport, AMissingFolderAsksAboutTheWorkingFolderOnlyWhenItIsTheGameFolder) {
+    CreateCharacterResult result;
+    result.files = {
+        {GameFile::Actor, kGame / "data/actor/Smith.act", false, "the folder data does not exist",
+         true},
+        {GameFile::Biography, kGame / "data/text/bios/english/Smith.bio", false,
+         "the folder data does not exist", true},
+        {GameFile::Profile, kGame / "data/text/profile/english/Smith.prf", false,
+         "the disk is full"},
+    };
+    const std::string hint = " (is the program running in the game's folder?)";
+    const std::string started = UnwrittenFilesMessage(result, kGame, true);
+    EXPECT_TRUE(Contains(started, "): the folder data does not exist" + hint + "\n")) << started;
+    EXPECT_TRUE(Contains(started, "): the disk is full\n")) << started;
+    EXPECT_EQ(started.find(hint), started.rfind(hint)) << started;
+    const std::string chosen = UnwrittenFilesMessage(result, kGame, false);
+    EXPECT_FALSE(Contains(chosen, hint)) << chosen;
+    EXPECT_EQ(chosen, UnwrittenFilesMessage(result, kGame));
+}
+
 TEST(CreateCharacterReport, AFileOutsideTheGameFolderIsShownInFull) {
     CreateCharacterResult result;
     const std::filesystem::path elsewhere = kGame.parent_path() / "other/Smith.act";

@@ -159,6 +159,16 @@ TEST_F(GameFolderRule, ChosenFolderWarningNamesTheMissingFoldersAndTheSettingsFi
     EXPECT_TRUE(Contains(both, "again.\n\n" + notKept)) << both;
 }
 
+// At start, a game folder given on the command line is warned of as a chosen one is.
+TEST_F(GameFolderRule, GivenFolderWarningNamesTheMissingFolders) {
+    EXPECT_EQ(GivenGameFolderWarning(Folder("game"), {}), "");
+    EXPECT_EQ(GivenGameFolderWarning(Folder("bare"), {"data/actor", "data/text/bios/english"}),
+              "The game folder given on the command line is\n" + PathForPlayer(Folder("bare")) +
+                  "\n\nIt has no data/actor and data/text/bios/english, so a character cannot be "
+                  "written there completely. The program does not create game folders: if this "
+                  "is not the game's folder, choose File > Game Folder... and pick the game's.");
+}
+
 TEST(JoinFolderNames, ListsAsASentenceDoes) {
     EXPECT_EQ(JoinFolderNames({}), "");
     EXPECT_EQ(JoinFolderNames({"a"}), "a");

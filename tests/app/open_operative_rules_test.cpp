@@ -17,8 +17,8 @@ namespace fs = std::filesystem;
 
 std::string RefusalFor(const fs::path& actorFolder) {
     return "Please choose an operative's actor file (.act) in the folder\n" +
-           PathForPlayer(actorFolder) +
-           "\n\nAn actor file in another game's data/actor folder opens that game's operative.";
+           PathForPlayer(actorFolder) + "\n\nAn actor file in another game's " +
+           GamePathForPlayer("data/actor") + " folder opens that game's operative.";
 }
 
 TEST(OpenOperativeRules, AnActorFileOfTheGamesActorFolderMayBeOpened) {
@@ -59,9 +59,10 @@ TEST(OpenOperativeRules, OtherFilesAndFoldersAreRefusedWithTheActorFolderNamed) 
     testing::TempFolder bare;
     EXPECT_EQ(
         CheckChosenOperative(bare.path(), bare.path() / "data" / "actor" / "Smith.act").refusal,
-        "The game folder\n" + PathForPlayer(bare.path()) +
-            "\nhas no data/actor folder, so it holds no operative to open.\n\nAn actor file in "
-            "another game's data/actor folder opens that game's operative.");
+        "The game folder\n" + PathForPlayer(bare.path()) + "\nhas no " +
+            GamePathForPlayer("data/actor") +
+            " folder, so it holds no operative to open.\n\nAn actor file in another game's " +
+            GamePathForPlayer("data/actor") + " folder opens that game's operative.");
     EXPECT_EQ(OperativeChooserFolder(bare.path()), bare.path());
     EXPECT_EQ(OperativeChooserFolder(game.root()), actors);
 }

@@ -24,12 +24,43 @@ const SheetControl& Get(std::string_view name) {
 }
 
 TEST(SheetControls, EveryControlOfTheSheetIsThereOnce) {
-    std::vector<std::string> names{
-        "Label1",  "fname",   "lname",     "Label3",    "ComboBox1", "RadioButton1", "RadioButton2",
-        "Label35", "mid1",    "Label36",   "mid2",      "Label28",   "Image1",       "UpDown1",
-        "Label32", "hair",    "Label31",   "eyes",      "Label30",   "ComboBox4",    "Label2",
-        "history", "Label4",  "Label5",    "spr",       "measuresPreview", "Label33",   "height",       "Label34",
-        "weight",  "Label27", "ComboBox2", "ComboBox3", "Label29",   "year",         "Button1"};
+    std::vector<std::string> names{"Label1",
+                                   "fname",
+                                   "lname",
+                                   "Label3",
+                                   "ComboBox1",
+                                   "RadioButton1",
+                                   "RadioButton2",
+                                   "Label35",
+                                   "mid1",
+                                   "Label36",
+                                   "mid2",
+                                   "Label28",
+                                   "Image1",
+                                   "UpDown1",
+                                   "Label32",
+                                   "hair",
+                                   "Label31",
+                                   "eyes",
+                                   "Label30",
+                                   "ComboBox4",
+                                   "Label2",
+                                   "history",
+                                   "Label4",
+                                   "Label5",
+                                   "spr",
+                                   "measuresPreview",
+                                   "Label33",
+                                   "height",
+                                   "Label34",
+                                   "weight",
+                                   "Label27",
+                                   "ComboBox2",
+                                   "ComboBox3",
+                                   "Label29",
+                                   "year",
+                                   "Button1",
+                                   "gameFolderStatus"};
     for (int skill = 0; skill < kSkillCount; ++skill) {
         names.push_back(SkillValueLabelName(skill));
         names.push_back(SkillBarName(skill));
@@ -74,6 +105,21 @@ TEST(SheetControls, EveryControlLiesInsideTheClientArea) {
         EXPECT_GT(r.height, 0) << control.objectName;
         EXPECT_LE(r.left + r.width, kSheetWindow.clientWidth) << control.objectName;
         EXPECT_LE(r.top + r.height, kSheetWindow.clientHeight) << control.objectName;
+    }
+}
+
+// The game folder in use is named all the time, in a line along the whole bottom edge of the
+// sheet, below every other control; it is read, never reached by Tab.
+TEST(SheetControls, TheGameFolderStatusLineRunsAlongTheBottomEdge) {
+    const SheetControl& status = Get(kGameFolderStatusLine);
+    EXPECT_EQ(status.kind, ControlKind::StatusLine);
+    EXPECT_EQ(status.rect.left, 0);
+    EXPECT_EQ(status.rect.width, kSheetWindow.clientWidth);
+    EXPECT_EQ(status.rect.top + status.rect.height, kSheetWindow.clientHeight);
+    EXPECT_EQ(status.tabPlace, -1);
+    for (const SheetControl& control : SheetControls()) {
+        if (control.objectName == kGameFolderStatusLine) continue;
+        EXPECT_LE(control.rect.top + control.rect.height, status.rect.top) << control.objectName;
     }
 }
 
@@ -205,9 +251,9 @@ TEST(SheetControls, WindowAndPortraitSettings) {
     EXPECT_EQ(kSheetWindow.objectName, "Form1");
     EXPECT_EQ(kSheetWindow.caption, "Corvantis Character Creator");
     EXPECT_EQ(kSheetWindow.clientWidth, 633);
-    EXPECT_EQ(kSheetWindow.clientHeight, 481);
+    EXPECT_EQ(kSheetWindow.clientHeight, 501);  // the sheet's 481 and the status line's 20
     EXPECT_EQ(kSheetWindow.outerWidth, 641);
-    EXPECT_EQ(kSheetWindow.outerHeight, 528);
+    EXPECT_EQ(kSheetWindow.outerHeight, 548);
     const SheetControl& upDown = Get(kPortraitUpDown);
     ASSERT_TRUE(upDown.range.has_value());
     EXPECT_EQ(upDown.range->minimum, -500);

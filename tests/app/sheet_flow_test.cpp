@@ -7,8 +7,10 @@
 
 #include "configuration_sandbox.h"
 #include "create_character_report.h"
+#include "game_folder_contents.h"
 #include "game_folder_rule.h"
 #include "measures_preview.h"
+#include "path_display.h"
 #include "recording_sheet_view.h"
 #include "sheet_controls.h"
 
@@ -439,7 +441,11 @@ TEST_F(SheetFlowTest, StartUpAsksWhereTheGameIsBeforeOpeningTheOperativeGiven) {
     SheetFlow sheet(fresh);
     const fs::path missing = game.root() / "data" / "actor" / "Nobody.act";
     sheet.SetGameFolder(game.root());
-    sheet.AfterFirstShowing({game.root(), true, missing});
+    StartUpPlan plan;
+    plan.gameFolder = game.root();
+    plan.askForGameFolder = true;
+    plan.operativeFile = missing;
+    sheet.AfterFirstShowing(plan);
     EXPECT_EQ(fresh.steps, (std::vector<std::string>{"where", "warn"}));
     EXPECT_EQ(fresh.gameFolderQuestions,
               std::vector<std::optional<fs::path>>{std::optional<fs::path>()});
@@ -447,10 +453,55 @@ TEST_F(SheetFlowTest, StartUpAsksWhereTheGameIsBeforeOpeningTheOperativeGiven) {
     const StartUpPlan given = PlanStartUp(game.root(), std::nullopt, fs::path("/nowhere"));
     EXPECT_EQ(given.gameFolder, game.root());
     EXPECT_FALSE(given.askForGameFolder);
+    EXPECT_FALSE(given.gameFolderIsWorkingFolder);
+    EXPECT_EQ(given.warning, "");
     testing::TempFolder empty;
     const StartUpPlan none = PlanStartUp(std::nullopt, std::nullopt, empty.path());
     EXPECT_EQ(none.gameFolder, empty.path());
     EXPECT_TRUE(none.askForGameFolder);
+    EXPECT_TRUE(none.gameFolderIsWorkingFolder);
+    EXPECT_EQ(none.warning, "");
+}
+
+// A game folder given on the command line that lacks data folders is warned of once the sheet
+// shows, as one chosen from the menu is, before the operative given is opened.
+TEST_F(SheetFlowTest, AGameFolderGivenWithoutDataFoldersIsWarnedOfAtStart) {
+    testing::TempFolder bare;
+    const StartUpPlan plan = PlanStartUp(bare.path(), std::nullopt, game.root());
+    EXPECT_FALSE(plan.askForGameFolder);
+    EXPECT_FALSE(plan.gameFolderIsWorkingFolder);
+    EXPECT_EQ(plan.warning, GivenGameFolderWarning(bare.path(), MissingDataFolders(bare.path())));
+    EXPECT_NE(plan.warning.find(GamePathForPlayer("data/text/profile/english")), std::string::npos)
+        << plan.warning;
+    RecordingSheetView fresh;
+    SheetFlow sheet(fresh);
+    sheet.SetGameFolder(plan.gameFolder, plan.gameFolderIsWorkingFolder);
+    sheet.AfterFirstShowing(plan);
+    EXPECT_EQ(fresh.warnings, std::vector<std::string>{plan.warning});
+    EXPECT_TRUE(fresh.gameFolderQuestions.empty());
+}
+
+// "Is the program running in the game's folder?" is asked only when the game folder is the one
+// it was started in; a folder given or chosen was meant to be the game's.
+TEST_F(SheetFlowTest, CreateCharacterAsksAboutTheWorkingFolderOnlyWhenItIsTheGameFolder) {
+    testing::TempFolder bare;
+    for (const bool isWorkingFolder : {true, false}) {
+        SCOPED_TRACE(isWorkingFolder);
+        RecordingSheetView fresh;
+        SheetFlow sheet(fresh);
+        fresh.flow = &sheet;
+        sheet.SetGameFolder(bare.path(), isWorkingFolder);
+        sheet.ShowStartingState();
+        fresh.texts[std::string(kLastNameField)] = "Smith";
+        sheet.CreateCharacter();
+        ASSERT_EQ(fresh.warnings.size(), 1u);
+        EXPECT_NE(fresh.warnings[0].find("the folder data does not exist"), std::string::npos)
+            << fresh.warnings[0];
+        EXPECT_EQ(fresh.warnings[0].find("is the program running in the game's folder?") !=
+                      std::string::npos,
+                  isWorkingFolder)
+            << fresh.warnings[0];
+    }
 }
 
 TEST_F(SheetFlowTest, HeightAndWeightShowWhatTheProfileWillHold) {

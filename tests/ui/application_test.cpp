@@ -121,7 +121,10 @@ TEST(Application, StartingWithAnOperativeShowsTheSheetFilledWithIt) {
     LoopGuard guard;
     QString firstName, lastName;
     const int exitCode = StartAndRun([&] {
-        auto windows = CreateStartingWindows({root, false, root / "data/actor/Smith.act"});
+        StartUpPlan plan;
+        plan.gameFolder = root;
+        plan.operativeFile = root / "data/actor/Smith.act";
+        auto windows = CreateStartingWindows(plan);
         WhenSheetShown(*windows, [&windows = *windows, &firstName, &lastName] {
             firstName = windows.sheet.findChild<QLineEdit*>("fname")->text();
             lastName = windows.sheet.findChild<QLineEdit*>("lname")->text();

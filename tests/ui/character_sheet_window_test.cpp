@@ -363,7 +363,7 @@ TEST_F(CharacterSheet, FirstShowingIsCentredOnTheScreen) {
     EXPECT_NEAR(outer.left() - screen.left(), (screen.width() - outer.width()) / 2, 1);
     EXPECT_NEAR(outer.top() - screen.top(), (screen.height() - outer.height()) / 2, 1);
     // The sheet below the menu bar is the client area the layout was made for.
-    EXPECT_EQ(m_window->centralWidget()->size(), QSize(633, 481));
+    EXPECT_EQ(m_window->centralWidget()->size(), QSize(633, 501));
 }
 
 TEST_F(CharacterSheet, EditsAndListsTakeAsManyCharactersAsTheGameAllows) {

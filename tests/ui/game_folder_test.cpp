@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QSettings>
@@ -21,10 +22,13 @@
 
 #include "character_sheet_window.h"
 #include "game_folder_question_answer.h"
+#include "game_folder_rule.h"
 #include "modal_test_support.h"
 #include "path_text.h"
 #include "qt_test_printers.h"
 #include "settings_sandbox.h"
+#include "sheet_controls.h"
+#include "sheet_widgets.h"
 
 namespace corvantis {
 namespace {
@@ -120,6 +124,34 @@ TEST_F(GameFolderChoice, TheFolderChosenInOneRunIsTheGameFolderOfTheNext) {
     EXPECT_EQ(secondRun.GameFolder(), Folder("Other"));
     // The working folder still wins when it is a game folder.
     EXPECT_EQ(StartingGameFolder(std::nullopt, Folder("game")), Folder("game"));
+}
+
+// The game folder in use is named all the time in the line along the sheet's bottom edge, which
+// keeps its place and size whatever the path's length; the window's caption stays as it is.
+TEST_F(GameFolderChoice, TheStatusLineNamesTheGameFolderInUse) {
+    CharacterSheetWindow sheet;
+    sheet.SetFindGames(testing::NoGamesFound);
+    sheet.SetGameFolder(Folder("game"));
+    sheet.show();
+    auto* status = sheet.findChild<QLabel*>(FromLayer(kGameFolderStatusLine));
+    ASSERT_NE(status, nullptr);
+    EXPECT_TRUE(status->isVisible());
+    EXPECT_EQ(status->text(), FromLayer(GameFolderTip(Folder("game"))));
+    EXPECT_EQ(status->geometry(), QRect(0, 481, 633, 20));
+    EXPECT_EQ(sheet.centralWidget()->height(), status->geometry().bottom() + 1);
+    EXPECT_EQ(sheet.windowTitle(), "Corvantis Character Creator");
+
+    sheet.SetChooseFolder(
+        [&](QWidget*, const fs::path&) { return std::optional<fs::path>(Folder("Other")); });
+    BrowseFromMenu(sheet);
+    EXPECT_EQ(status->text(), FromLayer(GameFolderTip(Folder("Other"))));
+
+    const fs::path deep = Folder("game") / std::string(300, 'x');
+    sheet.SetGameFolder(deep);
+    EXPECT_EQ(status->text(), FromLayer(GameFolderTip(deep)));
+    EXPECT_EQ(status->toolTip(), status->text());
+    EXPECT_EQ(status->geometry(), QRect(0, 481, 633, 20));
+    EXPECT_EQ(sheet.windowTitle(), "Corvantis Character Creator");
 }
 
 TEST_F(GameFolderChoice, TheMenuItemStandsAboveExitAndAsksFromTheCurrentFolder) {

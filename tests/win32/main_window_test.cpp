@@ -15,16 +15,17 @@
 #include <utility>
 #include <vector>
 
-#include "dpi.h"
-#include "menu_bar.h"
-#include "wide_text.h"
-#include "message_loop.h"
 #include "create_character.h"
+#include "dpi.h"
 #include "game_folder_rule.h"
+#include "menu_bar.h"
+#include "message_loop.h"
 #include "question.h"
+#include "sheet_controls.h"
 #include "sheet_messages.h"
 #include "sheet_text_encoding.h"
 #include "skill_budget.h"
+#include "wide_text.h"
 #include "window_test_support.h"
 
 namespace corvantis {
@@ -56,6 +57,34 @@ TEST(MainWindow, ClientAreaIsTheSheetsSizeAtTheMonitorsSetting) {
     if (dpi == 96) {
         EXPECT_EQ(client.right, MainWindow::ClientSizeAt96Dpi().cx);
     }
+}
+
+// The game folder in use is named all the time in a sunken line along the sheet's bottom edge,
+// whole or, when too long, with its middle left out; the caption stays the program's name.
+TEST(MainWindow, TheStatusLineNamesTheGameFolderAlongTheBottomEdge) {
+    MainWindow window(ThisProgram());
+    window.Show(SW_SHOWNORMAL);
+    const HWND status = window.Control(kGameFolderStatusLine);
+    ASSERT_NE(status, nullptr);
+    EXPECT_TRUE(IsWindowVisible(status));
+    EXPECT_EQ(test::WindowText(status), Widen(window.GameFolderTip()));
+    const std::filesystem::path deep =
+        std::filesystem::path(L"C:\\Games") / std::wstring(300, L'x');
+    window.SetGameFolder(deep);
+    EXPECT_EQ(test::WindowText(status), Widen(GameFolderTip(deep)));
+    EXPECT_EQ(test::WindowText(window.Handle()), L"Corvantis Character Creator");
+    RECT client{};
+    GetClientRect(window.Handle(), &client);
+    RECT line{};
+    GetWindowRect(status, &line);
+    MapWindowPoints(nullptr, window.Handle(), reinterpret_cast<POINT*>(&line), 2);
+    EXPECT_EQ(line.left, 0);
+    EXPECT_EQ(line.right, client.right);
+    EXPECT_EQ(line.bottom, client.bottom);
+    EXPECT_EQ(line.bottom - line.top, ScaleLength(20, window.Scale()));
+    const LONG_PTR style = GetWindowLongPtrW(status, GWL_STYLE);
+    EXPECT_EQ(style & SS_PATHELLIPSIS, SS_PATHELLIPSIS);
+    EXPECT_NE(GetWindowLongPtrW(status, GWL_EXSTYLE) & WS_EX_STATICEDGE, 0);
 }
 
 // The laptop and desktop screens players have, at the settings those screens come with: the whole
@@ -472,6 +501,8 @@ TEST(MainWindow, AChosenGameFolderTakesTheFilesAndIsRememberedForTheNextStart) {
     EXPECT_TRUE(question.Found());
     EXPECT_EQ(window.GameFolder(), game.Path());
     EXPECT_EQ(window.GameFolderTip(), GameFolderTip(game.Path()));
+    EXPECT_EQ(test::WindowText(window.Control(kGameFolderStatusLine)),
+              Widen(GameFolderTip(game.Path())));
     EXPECT_EQ(RememberedGameFolder(), std::optional<std::filesystem::path>(game.Path()));
     // The next start, from a folder without the game's data.
     EXPECT_EQ(StartingGameFolder(std::nullopt, elsewhere.Path() / "data" / "actor"), game.Path());

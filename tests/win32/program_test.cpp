@@ -7,7 +7,9 @@
 #include <string>
 
 #include "command_line.h"
+#include "command_line_box.h"
 #include "main_window.h"
+#include "program_identity.h"
 #include "wide_text.h"
 #include "window_test_support.h"
 
@@ -49,6 +51,13 @@ HWND FindProgramWindow(DWORD processId) {
     return search.found;
 }
 
+// Whether a program holds the running mark the installer looks for.
+bool RunningMarkHeld() {
+    const HANDLE mark = OpenMutexW(SYNCHRONIZE, FALSE, Widen(kRunningProgramMark).c_str());
+    if (mark) CloseHandle(mark);
+    return mark != nullptr;
+}
+
 TEST(Program, ShowsItsWindowAndEndsWithExitCodeZeroWhenClosed) {
     std::wstring commandLine = L"\"" CC_PROGRAM_PATH L"\"";
     STARTUPINFOW startup{};
@@ -65,12 +74,15 @@ TEST(Program, ShowsItsWindowAndEndsWithExitCodeZeroWhenClosed) {
     }));
     EXPECT_EQ(test::WindowText(window), L"Corvantis Character Creator");
     EXPECT_NE(GetMenu(window), nullptr);
+    // The mark by which the installer knows that the program runs, held until it ends.
+    EXPECT_TRUE(RunningMarkHeld());
 
     PostMessageW(window, WM_CLOSE, 0, 0);
     ASSERT_EQ(WaitForSingleObject(program.info.hProcess, 20000), WAIT_OBJECT_0);
     DWORD exitCode = 1;
     GetExitCodeProcess(program.info.hProcess, &exitCode);
     EXPECT_EQ(exitCode, 0u);
+    EXPECT_FALSE(RunningMarkHeld());
 }
 
 // Started from a folder without the game's data and given no game folder, the program asks where
@@ -167,20 +179,56 @@ Finished RunWithArguments(const std::wstring& arguments) {
     return finished;
 }
 
+// Led into a pipe or a file, what the program prints ends its lines as Windows' text files do.
 TEST(Program, HelpAndVersionArePrintedAndAnUnusableCommandLineEndsWithStatusTwo) {
-    const Finished help = RunWithArguments(L"--help");
-    EXPECT_EQ(help.exitCode, 0u);
-    EXPECT_EQ(help.output, HelpText());
+    for (const wchar_t* asked : {L"--help", L"/?"}) {
+        SCOPED_TRACE(Narrow(asked));
+        const Finished help = RunWithArguments(asked);
+        EXPECT_EQ(help.exitCode, 0u);
+        EXPECT_EQ(help.output, WithLineEnds(HelpText(), "\r\n"));
+    }
     const Finished version = RunWithArguments(L"--version");
     EXPECT_EQ(version.exitCode, 0u);
-    EXPECT_EQ(version.output, VersionText());
+    EXPECT_EQ(version.output, WithLineEnds(VersionText(), "\r\n"));
     for (const wchar_t* unusable : {L"--no-such-option", L"Z:\\no\\such\\folder"}) {
         SCOPED_TRACE(Narrow(unusable));
         const Finished refused = RunWithArguments(unusable);
         EXPECT_EQ(refused.exitCode, static_cast<DWORD>(kUsageExitStatus));
         EXPECT_EQ(refused.output, "");
         EXPECT_NE(refused.error, "");
+        EXPECT_EQ(refused.error.find('\n'), refused.error.find("\r\n") + 1) << refused.error;
     }
+}
+
+// Started from the desktop, with no console and nothing reading its output, the program shows
+// the help in a box: the same words in paragraphs, which the box wraps to its width.
+TEST(Program, TheHelpInABoxIsInParagraphs) {
+    // Detached from the console this test may have, as a program started from the desktop is.
+    FreeConsole();
+    std::wstring commandLine = L"\"" CC_PROGRAM_PATH L"\" /?";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof(startup);
+    startup.dwFlags = STARTF_USESTDHANDLES;  // none
+    Process program;
+    ASSERT_TRUE(CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                               nullptr, &startup, &program.info))
+        << GetLastError();
+    HWND box = nullptr;
+    ASSERT_TRUE(test::WaitUntil([&] {
+        box = FindWindowW(nullptr, Widen(kApplicationTitle).c_str());
+        DWORD owner = 0;
+        if (box) GetWindowThreadProcessId(box, &owner);
+        return box && owner == program.info.dwProcessId && IsWindowVisible(box);
+    }));
+    std::wstring shown;
+    for (const std::wstring& text : test::ChildTexts(box))
+        if (text.size() > shown.size()) shown = text;
+    EXPECT_EQ(Narrow(shown), HelpBoxText());
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+    ASSERT_EQ(WaitForSingleObject(program.info.hProcess, 20000), WAIT_OBJECT_0);
+    DWORD exitCode = 1;
+    GetExitCodeProcess(program.info.hProcess, &exitCode);
+    EXPECT_EQ(exitCode, 0u);
 }
 
 // --find-game prints what the search finds to the console the program was started from, with
@@ -189,8 +237,8 @@ TEST(Program, FindGameReportsWhatTheSearchFoundWithoutAWindow) {
     const Finished found = RunWithArguments(L"--find-game");
     const FindGameReport expected = ReportFoundGames({});
     EXPECT_EQ(found.exitCode, static_cast<DWORD>(expected.exitStatus));
-    EXPECT_EQ(found.output, expected.standardOutput);
-    EXPECT_EQ(found.error, expected.standardError);
+    EXPECT_EQ(found.output, WithLineEnds(expected.standardOutput, "\r\n"));
+    EXPECT_EQ(found.error, WithLineEnds(expected.standardError, "\r\n"));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "path_display.h"
 #include "temp_game_folder.h"
 
 namespace corvantis {
@@ -29,7 +30,7 @@ TEST(LocateCharacterFiles, NamesMissingFolders) {
     fs::remove_all(game.root() / "data/text/bios");
     const auto files = LocateCharacterFiles(game.root(), "Smith");
     EXPECT_EQ(files[0].missingFolder, "");
-    EXPECT_EQ(files[1].missingFolder, "data/text/bios");
+    EXPECT_EQ(files[1].missingFolder, GamePathForPlayer("data/text/bios"));
     EXPECT_EQ(files[2].missingFolder, "");
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "path_display.h"
 #include "temp_game_folder.h"
 
 #ifdef _WIN32
@@ -61,30 +62,37 @@ TEST(HoldsDataFolder, ALinkToAFolderCounts) {
 }
 #endif
 
+// The game's folders as messages name them.
+std::vector<std::string> InSystemStyle(const std::vector<std::string>& gamePaths) {
+    std::vector<std::string> shown;
+    for (const std::string& path : gamePaths) shown.push_back(GamePathForPlayer(path));
+    return shown;
+}
+
 TEST(MissingDataFolders, NamesEachFolderThatIsNotThere) {
     TempGameFolder game;
     EXPECT_TRUE(MissingDataFolders(game.root()).empty());
 
     fs::remove_all(game.root() / "data/text/bios");
-    EXPECT_EQ(MissingDataFolders(game.root()),
-              (std::vector<std::string>{"data/text/bios/english"}));
+    EXPECT_EQ(MissingDataFolders(game.root()), InSystemStyle({"data/text/bios/english"}));
 
     // Spelt as on disk where the folders exist (Windows ignores letter case, so there the names
     // stay as the game spells them).
     fs::rename(game.root() / "data", game.root() / "DATA");
     fs::remove_all(game.root() / "DATA/actor");
 #ifdef _WIN32
-    const std::vector<std::string> expected{"data/actor", "data/text/bios/english"};
+    const std::vector<std::string> expected =
+        InSystemStyle({"data/actor", "data/text/bios/english"});
 #else
-    const std::vector<std::string> expected{"DATA/actor", "DATA/text/bios/english"};
+    const std::vector<std::string> expected =
+        InSystemStyle({"DATA/actor", "DATA/text/bios/english"});
 #endif
     EXPECT_EQ(MissingDataFolders(game.root()), expected);
 
     const fs::path empty = game.root() / "empty";
     fs::create_directory(empty);
     EXPECT_EQ(MissingDataFolders(empty),
-              (std::vector<std::string>{"data/actor", "data/text/bios/english",
-                                        "data/text/profile/english"}));
+              InSystemStyle({"data/actor", "data/text/bios/english", "data/text/profile/english"}));
     EXPECT_TRUE(fs::is_empty(empty));  // nothing is created
 }
 

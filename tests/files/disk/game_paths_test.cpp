@@ -27,10 +27,10 @@ TEST(ResolveGamePath, NamesTheFirstMissingFolder) {
     const fs::path root = dir.path();
     fs::create_directories(root / "data" / "text");
     const GamePath where = ResolveGamePath(root, {"data", "text", "bios", "english", "Smith.bio"});
-    EXPECT_EQ(where.missingFolder, "data/text/bios");
+    EXPECT_EQ(where.missingFolder, GamePathForPlayer("data/text/bios"));
     EXPECT_EQ(where.path, root / "data/text/bios/english/Smith.bio");
     testing::WriteBytes(root / "data" / "actor", "a file, not a folder");
-    EXPECT_EQ(ResolveGamePath(root, kActor).missingFolder, "data/actor");
+    EXPECT_EQ(ResolveGamePath(root, kActor).missingFolder, GamePathForPlayer("data/actor"));
 }
 
 TEST(ResolveGamePath, TurnsTheGamesBytesIntoTheNativeName) {

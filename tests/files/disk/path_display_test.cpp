@@ -22,6 +22,18 @@ TEST(PathDisplay, ShowsThePathAsTheSystemWritesItAndReadsItBack) {
     }
 }
 
+// A folder of the game named in a message is written as the system writes the game folder's path
+// next to it.
+TEST(PathDisplay, ShowsTheGamesOwnPathsInTheSystemsStyle) {
+    for (const char* gamePath : {"data/text/bios", "data", "Data/ACTOR"})
+        EXPECT_EQ(GamePathForPlayer(gamePath), PathForPlayer(PathFromPlayerText(gamePath)));
+#ifdef _WIN32
+    EXPECT_EQ(GamePathForPlayer("data/text/bios"), "data\\text\\bios");
+#else
+    EXPECT_EQ(GamePathForPlayer("data/text/bios"), "data/text/bios");
+#endif
+}
+
 // The name of another operative's file that answers in a game file's place is shown this way.
 TEST(PathDisplay, ShowsANameMadeOfTheGamesBytesInUtf8) {
     EXPECT_EQ(PathForPlayer(NativeName("M\xfcller \x80.act")), "M\xc3\xbcller \xe2\x82\xac.act");

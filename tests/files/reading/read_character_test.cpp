@@ -10,6 +10,7 @@
 #include "head_model.h"
 #include "last_name_check.h"
 #include "measure_inverse.h"
+#include "path_display.h"
 #include "sheet_generator.h"
 #include "temp_game_folder.h"
 #include "worked_example.h"
@@ -85,9 +86,10 @@ TEST(ReadCharacterFiles, SaysWhenTheFilesNameDifferentOperatives) {
     WriteBytes(game.root() / "data/actor/Smith.act", janesActor);
     const ReadCharacterResult result = ReadCharacterFiles(game.root(), "Smith");
     ASSERT_TRUE(result.sheet) << result.error;
-    EXPECT_NE(AllWarnings(result).find("The files disagree on the operative's name: "
-                                       "data/actor/Smith.act gives \"Jane Smith\", "
-                                       "data/text/bios/english/Smith.bio \"Smith, John\""),
+    EXPECT_NE(AllWarnings(result).find(
+                  GamePathForPlayer("The files disagree on the operative's name: "
+                                    "data/actor/Smith.act gives \"Jane Smith\", "
+                                    "data/text/bios/english/Smith.bio \"Smith, John\"")),
               std::string::npos)
         << AllWarnings(result);
 }
@@ -450,9 +452,11 @@ TEST(ReadCharacterFiles, ReportsDamagedAndPartialOperatives) {
         const ReadCharacterResult result = ReadCharacterFiles(game.root(), "Smith");
 
         EXPECT_EQ(Snapshot(game.root()), before) << "reading changed a file";
+        // The cases name the game's files as the game does; messages name them as the system does.
         if (!damage.error.empty()) {
             EXPECT_FALSE(result.sheet);
-            EXPECT_NE(result.error.find(damage.error), std::string::npos) << result.error;
+            EXPECT_NE(result.error.find(GamePathForPlayer(damage.error)), std::string::npos)
+                << result.error;
             continue;
         }
         ASSERT_TRUE(result.sheet) << result.error;
@@ -462,7 +466,7 @@ TEST(ReadCharacterFiles, ReportsDamagedAndPartialOperatives) {
             EXPECT_EQ(warnings, "");
         }
         for (const std::string& expected : damage.warnings)
-            EXPECT_NE(warnings.find(expected), std::string::npos)
+            EXPECT_NE(warnings.find(GamePathForPlayer(expected)), std::string::npos)
                 << "missing: " << expected << "\nwarnings:\n"
                 << warnings;
         if (damage.check) damage.check(*result.sheet);

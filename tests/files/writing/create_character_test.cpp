@@ -97,12 +97,13 @@ TEST(CreateCharacterFiles, WritesTheOtherFilesWhenAFolderIsMissing) {
     ASSERT_EQ(result.files.size(), 3u);
     EXPECT_TRUE(result.files[0].written);
     EXPECT_FALSE(result.files[1].written);
-    EXPECT_NE(result.files[1].reason.find("data/text/bios does not exist"), std::string::npos)
+    EXPECT_NE(result.files[1].reason.find(GamePathForPlayer("data/text/bios") + " does not exist"),
+              std::string::npos)
         << result.files[1].reason;
     EXPECT_TRUE(result.files[2].written);
     EXPECT_EQ(ListFiles(game.root()), (std::vector<std::string>{kActor, kProfile}));
     EXPECT_NE(DescribeProblems(result, game.root())
-                  .find("The biography " + std::string(kBio) + " was not written"),
+                  .find("The biography " + GamePathForPlayer(kBio) + " was not written"),
               std::string::npos);
 }
 
@@ -154,9 +155,10 @@ TEST(CreateCharacterFiles, WritesNoneWhenAnImmutableFileIsInTheWay) {
     const testing::ImmutableFile immutable(game.root() / kBio);
     if (!immutable.Held()) GTEST_SKIP() << "no immutable files here";
     const CreateCharacterResult result = CreateCharacterFiles(WorkedSheet(), game.root());
-    EXPECT_NE(DescribeProblems(result, game.root()).find("The biography " + std::string(kBio) +
-                                                         " was not written: the system refuses "
-                                                         "to change the existing file"),
+    EXPECT_NE(DescribeProblems(result, game.root())
+                  .find("The biography " + GamePathForPlayer(kBio) +
+                        " was not written: the system refuses "
+                        "to change the existing file"),
               std::string::npos)
         << DescribeProblems(result, game.root());
     for (const char* file : {kActor, kBio, kProfile}) EXPECT_EQ(ReadBytes(game.root() / file), "old");
@@ -239,9 +241,9 @@ TEST(CreateCharacterFiles, WritesIntoTheWorkingDirectoryForAnEmptyGameFolder) {
     EXPECT_EQ(result.files[0].path, "DATA/Actor/Smith.act");
     EXPECT_EQ(problems,
               "The biography DATA/text/bios/english/Smith.bio was not written: the folder "
-              "DATA/text does not exist (is the program running in the game's folder?).\n"
+              "DATA/text does not exist.\n"
               "The profile DATA/text/profile/english/Smith.prf was not written: the folder "
-              "DATA/text does not exist (is the program running in the game's folder?).");
+              "DATA/text does not exist.");
 }
 
 // A link where a file goes is reported and left alone; the other files are not written either.
@@ -295,10 +297,10 @@ TEST(CreateCharacterFiles, WritesIntoTheWorkingDirectoryForAnEmptyGameFolder) {
     EXPECT_TRUE(result.files[0].written);
     EXPECT_EQ(ReadBytes(root / "DATA/Actor/Smith.act").size(), 998u);
     EXPECT_EQ(problems,
-              "The biography data/text/bios/english/Smith.bio was not written: the folder "
-              "data/text does not exist (is the program running in the game's folder?).\n"
-              "The profile data/text/profile/english/Smith.prf was not written: the folder "
-              "data/text does not exist (is the program running in the game's folder?).");
+              "The biography data\\text\\bios\\english\\Smith.bio was not written: the folder "
+              "data\\text does not exist.\n"
+              "The profile data\\text\\profile\\english\\Smith.prf was not written: the folder "
+              "data\\text does not exist.");
 }
 
 // A game installed deep in a player's folders: the paths pass the 260 characters Windows once
