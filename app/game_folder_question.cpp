@@ -43,6 +43,7 @@ GameFolderQuestionTable MakeGameFolderQuestion() {
         {12, 10, 456, 44}, true));
     table.listName = "FoundGames";
     table.listRect = {12, 58, 456, 150};
+    table.listAccessibleName = "Game folders found";
     dialog.controls.push_back(
         LabelControl(kSearchStatusName, "", kLookingForGameText, {12, 214, 456, 16}, false));
     // "Use This Folder" is the default: Enter takes the selected line.

@@ -20,9 +20,10 @@ struct GameFolderQuestionTable {
     // The frame, caption and size, the explanation, the search's status line and the three
     // buttons ("Use This Folder", "Browse...", "Not Now").
     DialogTable dialog;
-    // The list of found folders, one line each.
+    // The list of found folders, one line each, and what screen readers call it.
     const char* listName = "";
     ControlRect listRect;
+    const char* listAccessibleName = "";
 };
 const GameFolderQuestionTable& GameFolderQuestion();
 

@@ -1,5 +1,7 @@
 #include "sheet_controls.h"
 
+#include <utility>
+
 #include "last_name_check.h"
 #include "measures_preview.h"
 #include "sheet_field_limits.h"
@@ -81,7 +83,10 @@ void AddSkillRows(std::vector<SheetControl>& controls) {
     for (int skill = 0; skill < kSkillCount; ++skill) {
         const SkillInfo& info = kSkillList[static_cast<std::size_t>(skill)];
         const int top = kFirstSkillTop + skill * kSkillRowSpacing;
-        controls.push_back(Label(SkillValueLabelName(skill), {360, top, 16, 16}, {}, kSmallFont));
+        // The bar speaks its value and its skill itself.
+        SheetControl value = Label(SkillValueLabelName(skill), {360, top, 16, 16}, {}, kSmallFont);
+        value.hiddenFromReaders = true;
+        controls.push_back(std::move(value));
         SheetControl bar;
         bar.objectName = SkillBarName(skill);
         bar.kind = ControlKind::ScrollBar;
@@ -92,10 +97,32 @@ void AddSkillRows(std::vector<SheetControl>& controls) {
         bar.accessibleName = std::string(info.caption);
         bar.heading = SkillCaptionLabelName(skill);
         controls.push_back(std::move(bar));
-        controls.push_back(
+        SheetControl caption =
             Label(SkillCaptionLabelName(skill),
                   {528, top, kSkillCaptionWidths[static_cast<std::size_t>(skill)], 16},
-                  std::string(info.caption), kSmallFont));
+                  std::string(info.caption), kSmallFont);
+        caption.hiddenFromReaders = true;
+        controls.push_back(std::move(caption));
+    }
+}
+
+// Fields are read by their own names; the heading each stands under follows as its description.
+// A heading that heads several fields stands right before the first only.
+void DescribeByHeadings(std::vector<SheetControl>& controls) {
+    static const std::array<std::pair<std::string_view, std::string_view>, 4> kSharedHeadings{
+        {{"lname", "Label1"}, {"mid2", "Label35"}, {"ComboBox3", "Label27"}, {"year", "Label27"}}};
+    const auto textOf = [&](std::string_view objectName) {
+        for (const SheetControl& control : controls)
+            if (control.objectName == objectName) return control.text;
+        return std::string();
+    };
+    for (SheetControl& control : controls) {
+        // A skill bar's caption is its name; its description tells the points left.
+        if (control.kind == ControlKind::ScrollBar) continue;
+        std::string_view heading = control.heading;
+        for (const auto& [field, shared] : kSharedHeadings)
+            if (control.objectName == field) heading = shared;
+        if (!heading.empty()) control.accessibleDescription = textOf(heading);
     }
 }
 
@@ -136,7 +163,9 @@ std::vector<SheetControl> BuildSheetControls() {
               &SheetValues::idFirst, "Military ID (first part)", int{kIdFirstPartLength});
     idFirst.text = "RCT0000";
     c.push_back(std::move(idFirst));
-    c.push_back(Label("Label36", {88, 184, 9, 16}, "_", kSeparatorFont));
+    SheetControl separator = Label("Label36", {88, 184, 9, 16}, "_", kSeparatorFont);
+    separator.hiddenFromReaders = true;
+    c.push_back(std::move(separator));
     SheetControl idSecond =
         Field("mid2", K::Edit, {104, 184, 49, 24}, 5, "Military ID, second part", {},
               &SheetValues::idSecond, "Military ID (second part)", int{kIdSecondPartLength});
@@ -158,7 +187,8 @@ std::vector<SheetControl> BuildSheetControls() {
     upDown.tabPlace = 6;
     upDown.tabStop = true;
     upDown.range = ControlRange{-500, 500, 0, 1, 1};
-    upDown.accessibleName = "Choose portrait";
+    // Read as "Portrait, 3 of 31": its value tells the portrait shown.
+    upDown.accessibleName = "Portrait";
     c.push_back(std::move(upDown));
 
     c.push_back(Label("Label32", {16, 224, 29, 18}, "Hair", kHeadingFont));
@@ -183,8 +213,11 @@ std::vector<SheetControl> BuildSheetControls() {
 
     c.push_back(Label("Label4", {392, 8, 36, 18}, "Skills", kHeadingFont));
     AddSkillRows(c);
-    c.push_back(Label(std::string(kRemainingPointsCaption), {392, 280, 146, 16},
-                      "Skill Points Remaining:", kSmallFont));
+    // The remaining points are read with this caption as their name.
+    SheetControl remainingCaption = Label(std::string(kRemainingPointsCaption), {392, 280, 146, 16},
+                                          "Skill Points Remaining:", kSmallFont);
+    remainingCaption.hiddenFromReaders = true;
+    c.push_back(std::move(remainingCaption));
     // Shows the remaining points from construction on.
     c.push_back(Label(std::string(kRemainingPointsLabel), {552, 280, 16, 16}, {}, kSmallFont));
 
@@ -207,6 +240,7 @@ std::vector<SheetControl> BuildSheetControls() {
                      &SheetValues::birthDay, "Day of birth", DayNumbers()));
     SheetControl century = Label("Label29", {512, 393, 16, 16}, "19", kSmallFont);
     century.alignment = TextAlignment::Centre;  // the fixed century in front of the year
+    century.hiddenFromReaders = true;           // the year's name tells it
     c.push_back(std::move(century));
     c.push_back(Field("year", K::Edit, {536, 392, 33, 24}, 25, "Year of birth, after 19", {},
                       &SheetValues::birthYear, "Year of birth", int{kBirthYearLength}));
@@ -229,6 +263,7 @@ std::vector<SheetControl> BuildSheetControls() {
     status.rect = {0, 481, 633, 20};
     status.font = kSmallFont;
     c.push_back(std::move(status));
+    DescribeByHeadings(c);
     return c;
 }
 
@@ -263,6 +298,18 @@ std::string SkillCaptionLabelName(int skill) {
 
 std::string PortraitAccessibleName(int picIndex, int count) {
     return "Portrait " + std::to_string(picIndex + 1) + " of " + std::to_string(count);
+}
+
+std::string VerticalScrollBarName(std::string_view owner) {
+    return std::string(owner) + ", vertical";
+}
+
+std::string HorizontalScrollBarName(std::string_view owner) {
+    return std::string(owner) + ", horizontal";
+}
+
+std::string PortraitChooserValue(int picIndex, int count) {
+    return std::to_string(picIndex + 1) + " of " + std::to_string(count);
 }
 
 std::string RemainingPointsAccessibleName(std::string_view caption, std::string_view remaining) {

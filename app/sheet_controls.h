@@ -45,7 +45,12 @@ struct SheetControl {
     TextAlignment alignment = TextAlignment::Left;
     std::optional<ControlRange> range;
     std::string accessibleName;  // what a screen reader calls it; empty for headings
-    std::string heading;         // the label that names it (its buddy); empty when none does
+    // What a screen reader reads after the name: for a field, the heading it stands under.
+    std::string accessibleDescription;
+    std::string heading;  // the label right before it that heads it; empty when none does
+    // Decoration, or a text a screen reader already hears with a control (the "_" between the
+    // ID's parts, a skill's value and caption beside its bar): kept out of the reader's way.
+    bool hiddenFromReaders = false;
     // The sheet value the control holds for Create Character, and how messages name that field.
     std::string SheetValues::*value = nullptr;
     std::string fieldName;
@@ -119,12 +124,21 @@ inline constexpr std::string_view kFirstFocus = kFirstNameField;
 // refusal the window puts the focus on the field to change, with its text selected.
 inline constexpr std::string_view kLastNameField = "lname";
 
+// What screen readers call the scroll bars of a control named `owner` (the history, a list),
+// which they find even while the bars are hidden: "Character history, vertical" and
+// "Character history, horizontal".
+std::string VerticalScrollBarName(std::string_view owner);
+std::string HorizontalScrollBarName(std::string_view owner);
+
 // "Portrait 3 of 31" for the portrait shown, counted from 1.
 std::string PortraitAccessibleName(int picIndex, int count);
+// The portrait chooser's value as a screen reader reads it after its name: "3 of 31".
+std::string PortraitChooserValue(int picIndex, int count);
 // The remaining points read with their caption: "Skill Points Remaining: 340".
 std::string RemainingPointsAccessibleName(std::string_view caption, std::string_view remaining);
 // What a screen reader says after a skill bar moved: "280 points left", or, when the budget
-// pushed the bar back, "Stopped at the limit: 0 points left".
+// pushed the bar back, "Stopped at the limit: 0 points left". Without the stop, also what every
+// skill bar carries as its description, read after its name and value.
 std::string SkillPointsAnnouncement(std::string_view remaining, bool stoppedAtLimit);
 
 // The name of the group the sex pair forms, for screen readers.

@@ -63,17 +63,22 @@ void SheetFlow::SkillBarMoved(int skill) {
     const SkillChange change = m_budget.Change(skill, asked);
     if (change.position != asked) m_view.SetSkillBarPosition(skill, change.position);
     m_view.SetLabelText(SkillValueLabelName(skill), change.valueLabel);
-    ShowRemainingPoints(change.remainingLabel);
     m_view.AnnounceSkillPoints(
         skill, SkillPointsAnnouncement(change.remainingLabel, change.position != asked));
+    ShowRemainingPoints(change.remainingLabel, skill);
 }
 
-void SheetFlow::ShowRemainingPoints(const std::string& remaining) {
+void SheetFlow::ShowRemainingPoints(const std::string& remaining, int announcedSkill) {
     m_view.SetLabelText(kRemainingPointsLabel, remaining);
     // Read with its caption: "Skill Points Remaining: 340".
     if (const SheetControl* caption = FindSheetControl(kRemainingPointsCaption))
         m_view.SetAccessibleName(kRemainingPointsLabel,
                                  RemainingPointsAccessibleName(caption->text, remaining));
+    // Every bar tells the points left when it gets the focus; the bar just moved said it already.
+    for (int skill = 0; skill < kSkillCount; ++skill)
+        if (skill != announcedSkill)
+            m_view.SetAccessibleDescription(SkillBarName(skill),
+                                            SkillPointsAnnouncement(remaining, false));
 }
 
 void SheetFlow::PortraitStepped(UpDownButton button) {
@@ -84,7 +89,9 @@ void SheetFlow::PortraitStepped(UpDownButton button) {
 }
 
 void SheetFlow::ShowPortrait() {
-    m_view.ShowPortrait(PicIndex(), PortraitAccessibleName(PicIndex(), m_view.PortraitCount()));
+    const int count = m_view.PortraitCount();
+    m_view.ShowPortrait(PicIndex(), PortraitAccessibleName(PicIndex(), count),
+                        PortraitChooserValue(PicIndex(), count));
 }
 
 bool SheetFlow::PortraitKey(NavigationKey key) {

@@ -138,7 +138,9 @@ private:
     SheetSnapshot CurrentSnapshot() const;
     void MarkSaved();
     bool MayDiscardChanges();
-    void ShowRemainingPoints(const std::string& remaining);
+    // Shows the points left, and gives them to every skill bar but `announcedSkill` (the one
+    // that just told them) as its description.
+    void ShowRemainingPoints(const std::string& remaining, int announcedSkill = -1);
     void ShowPortrait();
     void AskWhereTheGameIs(const std::optional<std::filesystem::path>& current);
     std::optional<SheetValues> ReadSheetValues();

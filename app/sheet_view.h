@@ -47,13 +47,17 @@ public:
     virtual void ClickPortraitArrow(UpDownButton button) = 0;
     // How many portraits the program carries (asked at every step, never held).
     virtual int PortraitCount() const = 0;
-    // Shows portrait `picIndex`, named `accessibleName` for screen readers, on the screen before
-    // the next event is handled.
-    virtual void ShowPortrait(int picIndex, const std::string& accessibleName) = 0;
+    // Shows portrait `picIndex`, the picture named `imageName` for screen readers, on the screen
+    // before the next event is handled; the up-down that chooses it takes `chooserValue` as the
+    // value a screen reader reads, and tells the reader when it changed.
+    virtual void ShowPortrait(int picIndex, const std::string& imageName,
+                              const std::string& chooserValue) = 0;
 
-    // What a screen reader calls a control.
+    // What a screen reader calls a control, and what it reads after the control's name and value.
     virtual void SetAccessibleName(std::string_view objectName, const std::string& name) = 0;
-    // Tells a screen reader, for a skill bar that moved, what followed (the points left).
+    virtual void SetAccessibleDescription(std::string_view objectName, const std::string& text) = 0;
+    // Gives a skill bar that moved the description `announcement` (the points left) and has the
+    // screen reader say it.
     virtual void AnnounceSkillPoints(int skill, const std::string& announcement) = 0;
 
     // Asks `question` in a box over the sheet and gives the index of the answer chosen.

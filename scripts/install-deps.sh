@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what building, testing, packaging and running the program needs on Debian 12
 # (libxcb1-dev for the display check at start-up; dpkg-dev and file for the
-# package's dependencies; lintian, the validators and the MIME tools for its tests).
+# package's dependencies; lintian, the validators and the MIME tools for its tests; Orca, the
+# accessibility bus and xdotool for the check of what the screen reader says).
 # Packages already present are skipped, so a second run costs a few dpkg queries.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,6 +15,7 @@ packages=(
   libxcb-damage0-dev libxcb1-dev
   dpkg-dev file lintian desktop-file-utils appstream
   libxml2-utils shared-mime-info libglib2.0-bin
+  orca at-spi2-core dbus xdotool
 )
 
 ./scripts/install-packages.sh "${packages[@]}"

@@ -1,49 +1,105 @@
 #include "accessible_names.h"
 
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QAccessible>
-
 #include <QComboBox>
-#include <QLabel>
+#include <QEvent>
+#include <QFocusEvent>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QToolButton>
 
+#include <utility>
+
+#include "reader_events.h"
 #include "sheet_controls.h"
+#include "sheet_widgets.h"
+#include "skill_scroll_bar.h"
 
 namespace corvantis {
 
 namespace {
 
-void Name(QWidget* sheet, const std::string& objectName, const std::string& spokenName,
-          const std::string& heading = {}) {
-    auto* control = sheet->findChild<QWidget*>(QString::fromStdString(objectName));
-    if (control == nullptr) return;
-    const QString name = QString::fromStdString(spokenName);
-    control->setAccessibleName(name);
-    // An editable list takes the focus in its text field, which a reader announces on its own.
-    if (auto* combo = qobject_cast<QComboBox*>(control); combo && combo->lineEdit())
-        combo->lineEdit()->setAccessibleName(name);
-    if (heading.empty()) return;
-    if (auto* label = sheet->findChild<QLabel*>(QString::fromStdString(heading)))
-        label->setBuddy(control);
+void Name(QWidget* sheet, const SheetControl& control) {
+    auto* widget = sheet->findChild<QWidget*>(FromLayer(control.objectName));
+    if (widget == nullptr) return;
+    const QString name = FromLayer(control.accessibleName);
+    widget->setAccessibleName(name);
+    // A skill bar's description is the points left, which the sheet's flow keeps current.
+    if (control.kind != ControlKind::ScrollBar)
+        widget->setAccessibleDescription(FromLayer(control.accessibleDescription));
+    if (control.kind == ControlKind::Edit) TellSelectionWithFocus(widget);
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(widget))
+        NameScrollBars(area, control.accessibleName);
+    // The list a list drops down is read under the list's name.
+    if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        combo->view()->setAccessibleName(name);
+        NameScrollBars(combo->view(), control.accessibleName);
+    }
 }
+
+// Runs `change` without telling screen readers of it.
+template <typename Change>
+void Unannounced(Change change) {
+    const QAccessible::UpdateHandler previous =
+        QAccessible::installUpdateHandler([](QAccessibleEvent*) {});
+    change();
+    QAccessible::installUpdateHandler(previous);
+}
+
+class SelectionWithFocus : public QObject {
+public:
+    explicit SelectionWithFocus(QLineEdit* field) : QObject(field), m_field(field) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (!QAccessible::isActive()) return false;
+        // What the line edit does on these events, done first and unannounced: the reader
+        // learns of the selection from the focus.
+        if (event->type() == QEvent::FocusIn) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                reason == Qt::ShortcutFocusReason)
+                Unannounced([this] { m_field->selectAll(); });
+        } else if (event->type() == QEvent::FocusOut) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+                Unannounced([this] { m_field->deselect(); });
+        }
+        return false;
+    }
+
+private:
+    QLineEdit* m_field;
+};
 
 }  // namespace
 
 void NameSheetControls(QWidget* sheet) {
-    for (const SheetControl& control : SheetControls()) {
-        if (control.accessibleName.empty()) continue;
-        Name(sheet, control.objectName, control.accessibleName, control.heading);
-    }
-    Name(sheet, std::string(kPreviousPortraitArrow), std::string(kPreviousPortraitName));
-    Name(sheet, std::string(kNextPortraitArrow), std::string(kNextPortraitName));
+    for (const SheetControl& control : SheetControls())
+        if (!control.accessibleName.empty()) Name(sheet, control);
+    for (const auto& [arrow, name] : {std::pair{kPreviousPortraitArrow, kPreviousPortraitName},
+                                      std::pair{kNextPortraitArrow, kNextPortraitName}})
+        if (auto* button = sheet->findChild<QToolButton*>(FromLayer(arrow)))
+            button->setAccessibleName(FromLayer(name));
 }
 
-void AnnounceDescription(QWidget* control, const std::string& description) {
-    const QString text = QString::fromStdString(description);
-    if (control->accessibleDescription() == text) return;
-    control->setAccessibleDescription(text);
-    QAccessibleEvent event(control, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&event);
+void NameScrollBars(QAbstractScrollArea* area, std::string_view owner) {
+    area->verticalScrollBar()->setAccessibleName(FromLayer(VerticalScrollBarName(owner)));
+    area->horizontalScrollBar()->setAccessibleName(FromLayer(HorizontalScrollBarName(owner)));
+}
+
+void DescribeSkillBar(SkillScrollBar* bar, const QString& description, bool tell) {
+    if (!tell && bar->SpokenDescription() == description) return;
+    bar->SetSpokenDescription(description);
+    // A bar without the focus is not read out; the reader only learns its description anew.
+    TellDescriptionChanged(bar, description);
+}
+
+void TellSelectionWithFocus(QWidget* field) {
+    if (auto* edit = qobject_cast<QLineEdit*>(field))
+        edit->installEventFilter(new SelectionWithFocus(edit));
 }
 
 }  // namespace corvantis

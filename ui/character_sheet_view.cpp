@@ -91,18 +91,29 @@ int CharacterSheetWindow::PortraitCount() const {
     return m_portraits.Count();
 }
 
-void CharacterSheetWindow::ShowPortrait(int picIndex, const std::string& accessibleName) {
+void CharacterSheetWindow::ShowPortrait(int picIndex, const std::string& imageName,
+                                        const std::string& chooserValue) {
     m_image->setPixmap(m_portraits.Picture(picIndex));
-    m_image->setAccessibleName(FromLayer(accessibleName));
+    m_image->setAccessibleName(FromLayer(imageName));
     m_image->repaint();  // on the screen before the next click is handled
+    m_upDown->SetSpokenValue(picIndex + 1, m_portraits.Count(), FromLayer(chooserValue));
 }
 
 void CharacterSheetWindow::SetAccessibleName(std::string_view objectName, const std::string& name) {
     if (QWidget* control = Control(objectName)) control->setAccessibleName(FromLayer(name));
 }
 
+void CharacterSheetWindow::SetAccessibleDescription(std::string_view objectName,
+                                                    const std::string& text) {
+    QWidget* control = Control(objectName);
+    if (auto* bar = qobject_cast<SkillScrollBar*>(control))
+        DescribeSkillBar(bar, FromLayer(text), false);
+    else if (control != nullptr)
+        control->setAccessibleDescription(FromLayer(text));
+}
+
 void CharacterSheetWindow::AnnounceSkillPoints(int skill, const std::string& announcement) {
-    AnnounceDescription(m_bars[static_cast<std::size_t>(skill)], announcement);
+    DescribeSkillBar(m_bars[static_cast<std::size_t>(skill)], FromLayer(announcement), true);
 }
 
 int CharacterSheetWindow::Ask(const Question& question) {

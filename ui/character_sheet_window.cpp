@@ -21,6 +21,7 @@
 #include "pixel_fonts.h"
 #include "program_icon.h"
 #include "radio_group_keys.h"
+#include "reader_interfaces.h"
 #include "sheet_controls.h"
 #include "sheet_placement.h"
 #include "sheet_widgets.h"
@@ -41,6 +42,7 @@ CharacterSheetWindow::CharacterSheetWindow(QWidget* parent) : QMainWindow(parent
     const ControlFont& font = kSheetWindow.font;
     sheet->setFont(PixelFont(FromLayer(font.family), font.pixelHeight, font.bold));
     setCentralWidget(sheet);
+    InstallReaderInterfaces();
     BuildControls(sheet);
     // Until another is given or chosen, the folder the program was started in.
     std::error_code noWorkingFolder;

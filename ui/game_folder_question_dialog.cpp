@@ -8,6 +8,7 @@
 
 #include <utility>
 
+#include "accessible_names.h"
 #include "pixel_fonts.h"
 #include "sheet_widgets.h"
 
@@ -43,6 +44,8 @@ GameFolderQuestionDialog::GameFolderQuestionDialog(QWidget* parent, FindGamesFun
     m_list = new QListWidget(this);
     m_list->setObjectName(QString::fromLatin1(table.listName));
     m_list->setGeometry(RectOf(table.listRect));
+    m_list->setAccessibleName(QString::fromUtf8(table.listAccessibleName));
+    NameScrollBars(m_list, table.listAccessibleName);
     for (const DialogControl& control : table.dialog.controls) {
         const QString name = QString::fromLatin1(control.name);
         const QString text = QString::fromStdString(control.text);

@@ -1,5 +1,6 @@
 #include "horizontal_up_down.h"
 
+#include <QAccessible>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QToolButton>
@@ -59,6 +60,22 @@ void HorizontalUpDown::StepBy(int step) {
     if (moved == m_position) return;
     m_position = moved;
     emit Clicked(step > 0 ? UpDownButton::Next : UpDownButton::Previous);
+}
+
+void HorizontalUpDown::SetSpokenValue(int number, int count, const QString& text) {
+    if (number == m_spokenNumber && count == m_spokenCount && text == m_spokenText) return;
+    m_spokenNumber = number;
+    m_spokenCount = count;
+    m_spokenText = text;
+    if (m_tellPending || !QAccessible::isActive()) return;
+    m_tellPending = true;
+    QMetaObject::invokeMethod(this, &HorizontalUpDown::TellSpokenValue, Qt::QueuedConnection);
+}
+
+void HorizontalUpDown::TellSpokenValue() {
+    m_tellPending = false;
+    QAccessibleValueChangeEvent event(this, m_spokenNumber);
+    QAccessible::updateAccessibility(&event);
 }
 
 }  // namespace corvantis

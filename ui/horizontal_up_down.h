@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QWidget>
 
 #include "portrait_selection.h"
@@ -24,6 +25,14 @@ public:
     // One step, as a click on the left (-1) or the right (+1) arrow.
     void StepBy(int step);
 
+    // What a screen reader reads as the control's value: `text` ("3 of 31") for `number` out of
+    // 1 to `count`. A change is told to the reader once the keys and clicks that caused it are
+    // handled, so a run of steps (Home, End) is heard as its end.
+    void SetSpokenValue(int number, int count, const QString& text);
+    int SpokenNumber() const { return m_spokenNumber; }
+    int SpokenCount() const { return m_spokenCount; }
+    const QString& SpokenText() const { return m_spokenText; }
+
 signals:
     void Clicked(corvantis::UpDownButton button);
     // Left, Right, Up, Down, Page Up, Page Down, Home or End without a modifier.
@@ -36,12 +45,17 @@ protected:
 
 private:
     void RepaintArrows();
+    void TellSpokenValue();
 
     int m_minimum;
     int m_maximum;
     int m_position;
     QToolButton* m_previous;
     QToolButton* m_next;
+    int m_spokenNumber = 0;
+    int m_spokenCount = 0;
+    QString m_spokenText;
+    bool m_tellPending = false;
 };
 
 }  // namespace corvantis

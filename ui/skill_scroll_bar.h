@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QScrollBar>
+#include <QString>
 
 #include "sheet_controls.h"
 
@@ -18,9 +19,17 @@ class SkillScrollBar : public QScrollBar {
 public:
     explicit SkillScrollBar(const ControlRange& range, QWidget* parent = nullptr);
 
+    // What a screen reader reads after the bar's name and value (the points left). Kept here
+    // rather than as the widget's accessible description, whose changes Qt announces on its own.
+    const QString& SpokenDescription() const { return m_spokenDescription; }
+    void SetSpokenDescription(const QString& text) { m_spokenDescription = text; }
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString m_spokenDescription;
 };
 
 }  // namespace corvantis

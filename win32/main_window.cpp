@@ -60,11 +60,15 @@ MainWindow::MainWindow(HINSTANCE instance)
     const int dpi = WindowDpi(m_window);
     SetWindowIcons(m_window, m_instance, dpi);
     m_controls.Create(m_window, m_instance, dpi);
-    // Screen readers name most fields after the label right before them; these names serve
-    // where that is not enough.
-    for (const SheetControl& control : SheetControls())
+    // Each field is read by its own name, the heading it stands under after it, as on Linux;
+    // where the system has no annotation service, by the label right before it.
+    for (const SheetControl& control : SheetControls()) {
         if (!control.accessibleName.empty())
             m_names.Name(Control(control.objectName), control.accessibleName);
+        if (!control.accessibleDescription.empty())
+            m_names.Describe(Control(control.objectName), control.accessibleDescription);
+        if (control.hiddenFromReaders) m_names.Hide(Control(control.objectName));
+    }
     m_portrait.Attach(Control(kPortraitUpDown), Control(kPortraitImage),
                       [this](NavigationKey key) { m_flow.PortraitKey(key); });
     FitClientArea();

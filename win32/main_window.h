@@ -107,8 +107,10 @@ public:
     int PortraitUpDownPosition() const override { return m_portrait.Position(); }
     void ClickPortraitArrow(UpDownButton button) override;
     int PortraitCount() const override;
-    void ShowPortrait(int picIndex, const std::string& accessibleName) override;
+    void ShowPortrait(int picIndex, const std::string& imageName,
+                      const std::string& chooserValue) override;
     void SetAccessibleName(std::string_view objectName, const std::string& name) override;
+    void SetAccessibleDescription(std::string_view objectName, const std::string& text) override;
     void AnnounceSkillPoints(int skill, const std::string& announcement) override;
     int Ask(const Question& question) override;
     void Warn(const std::string& text) override;

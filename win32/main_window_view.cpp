@@ -70,9 +70,13 @@ int MainWindow::PortraitCount() const {
     return corvantis::PortraitCount();
 }
 
-void MainWindow::ShowPortrait(int picIndex, const std::string& accessibleName) {
-    m_portrait.Show(m_instance, picIndex, accessibleName);
-    if (const HWND image = m_portrait.Image()) m_names.Name(image, accessibleName);
+void MainWindow::ShowPortrait(int picIndex, const std::string& imageName,
+                              const std::string& chooserValue) {
+    m_portrait.Show(m_instance, picIndex, imageName);
+    if (const HWND image = m_portrait.Image()) m_names.Name(image, imageName);
+    // The up-down's value as a screen reader reads it, "3 of 31", in place of its position.
+    if (const HWND upDown = m_portrait.UpDown(); upDown && m_names.Value(upDown, chooserValue))
+        NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, upDown, OBJID_CLIENT, CHILDID_SELF);
 }
 
 void MainWindow::SetAccessibleName(std::string_view objectName, const std::string& name) {
@@ -80,6 +84,12 @@ void MainWindow::SetAccessibleName(std::string_view objectName, const std::strin
     if (!control) return;
     m_names.Name(control, name);
     NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, control, OBJID_CLIENT, CHILDID_SELF);
+}
+
+void MainWindow::SetAccessibleDescription(std::string_view objectName, const std::string& text) {
+    const HWND control = Control(objectName);
+    if (control && m_names.Describe(control, text))
+        NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, control, OBJID_CLIENT, CHILDID_SELF);
 }
 
 void MainWindow::AnnounceSkillPoints(int skill, const std::string& announcement) {

@@ -19,6 +19,10 @@ constexpr GUID kNameProperty = {
 
 constexpr GUID kDescriptionProperty = {
     0x4d48dfe4, 0xbd3f, 0x491f, {0xa6, 0x48, 0x49, 0x2d, 0x6f, 0x20, 0xc5, 0x88}};
+constexpr GUID kValueProperty = {
+    0x123fe443, 0x211a, 0x4615, {0x95, 0x27, 0xc4, 0x5a, 0x7e, 0x93, 0x71, 0x7a}};
+constexpr GUID kStateProperty = {
+    0xa8d4d5b0, 0x0a21, 0x42d0, {0xa5, 0xc0, 0x51, 0x4e, 0x98, 0x4f, 0x45, 0x7b}};
 
 }  // namespace
 
@@ -47,11 +51,27 @@ bool ScreenReaderNames::Describe(HWND control, std::string_view text) {
                                                 Widen(text).c_str()));
 }
 
+bool ScreenReaderNames::Value(HWND control, std::string_view text) {
+    if (!m_services || !control) return false;
+    return SUCCEEDED(m_services->SetHwndPropStr(control, static_cast<DWORD>(OBJID_CLIENT),
+                                                CHILDID_SELF, kValueProperty, Widen(text).c_str()));
+}
+
+bool ScreenReaderNames::Hide(HWND control) {
+    if (!m_services || !control) return false;
+    VARIANT state;
+    VariantInit(&state);
+    state.vt = VT_I4;
+    state.lVal = STATE_SYSTEM_INVISIBLE;
+    return SUCCEEDED(m_services->SetHwndProp(control, static_cast<DWORD>(OBJID_CLIENT),
+                                             CHILDID_SELF, kStateProperty, state));
+}
+
 void ScreenReaderNames::Forget(HWND control) {
     if (!m_services || !control) return;
-    MSAAPROPID properties[] = {kNameProperty, kDescriptionProperty};
-    m_services->ClearHwndProps(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
-                               properties, 2);
+    MSAAPROPID properties[] = {kNameProperty, kDescriptionProperty, kValueProperty, kStateProperty};
+    m_services->ClearHwndProps(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, properties,
+                               4);
 }
 
 }  // namespace corvantis

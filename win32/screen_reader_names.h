@@ -8,10 +8,10 @@ struct IAccPropServices;
 
 namespace corvantis {
 
-// Names given to controls for screen readers where no label right before the control names it
-// (a field that shares its heading, a skill bar, the portrait, the remaining points): through the
-// system's accessibility annotation service. Needs COM on the calling thread; does nothing where
-// the service is missing.
+// What screen readers read for the sheet's controls beyond what the system gives them: names,
+// descriptions, values and decoration kept out of the way, through the system's accessibility
+// annotation service. Needs COM on the calling thread; does nothing where the service is missing
+// (Wine has none).
 class ScreenReaderNames {
 public:
     ScreenReaderNames();
@@ -24,6 +24,11 @@ public:
     // Gives `control` the description `text` (UTF-8), which screen readers read after its name
     // and value; returns whether the service took it.
     bool Describe(HWND control, std::string_view text);
+    // Gives `control` the value `text` (UTF-8) that screen readers read in place of its own (the
+    // portrait up-down's "3 of 31"); returns whether the service took it.
+    bool Value(HWND control, std::string_view text);
+    // Keeps `control` (decoration) out of screen readers' way: they find it invisible.
+    bool Hide(HWND control);
     // Forgets the names given to `control`, before it is destroyed.
     void Forget(HWND control);
 

@@ -53,7 +53,9 @@ public:
     std::vector<std::optional<std::filesystem::path>> gameFolderQuestions;  // their `current`
     std::vector<std::string> announcements;
     std::map<std::string, std::string, std::less<>> accessibleNames;
+    std::map<std::string, std::string, std::less<>> accessibleDescriptions;
     std::string portraitName;
+    std::string portraitChooserValue;
     std::string gameFolderShown;
     int programEnded = 0;
     // Every request, one word each, to check the order of steps.
@@ -94,13 +96,18 @@ public:
         if (flow) flow->PortraitStepped(button);
     }
     int PortraitCount() const override { return portraitCount; }
-    void ShowPortrait(int, const std::string& accessibleName) override {
-        portraitName = accessibleName;
+    void ShowPortrait(int, const std::string& imageName, const std::string& chooserValue) override {
+        portraitName = imageName;
+        portraitChooserValue = chooserValue;
     }
     void SetAccessibleName(std::string_view objectName, const std::string& name) override {
         accessibleNames[std::string(objectName)] = name;
     }
-    void AnnounceSkillPoints(int, const std::string& announcement) override {
+    void SetAccessibleDescription(std::string_view objectName, const std::string& text) override {
+        accessibleDescriptions[std::string(objectName)] = text;
+    }
+    void AnnounceSkillPoints(int skill, const std::string& announcement) override {
+        accessibleDescriptions[SkillBarName(skill)] = announcement;
         announcements.push_back(announcement);
     }
     int Ask(const Question& question) override {

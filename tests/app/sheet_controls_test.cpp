@@ -220,6 +220,56 @@ TEST(SheetControls, HeadingsAreLabelsOfTheSheet) {
     EXPECT_EQ(Get("ComboBox2").heading, "Label27");
 }
 
+// What a screen reader says for each field: its own name, then the heading it stands under
+// (which the reader leaves out where the name already says it).
+TEST(SheetControls, FieldsAreReadByTheirNamesWithTheirHeadingsAfter) {
+    const struct {
+        const char* object;
+        const char* name;
+        const char* description;
+    } fields[] = {
+        {"fname", "First name", "Name (first, last)"},
+        {"lname", "Last name", "Name (first, last)"},
+        {"ComboBox1", "Nationality", "Nationality"},
+        {"mid1", "Military ID, first part", "Military ID"},
+        {"mid2", "Military ID, second part", "Military ID"},
+        {"UpDown1", "Portrait", ""},
+        {"hair", "Hair colour", "Hair"},
+        {"eyes", "Eye colour", "Eyes"},
+        {"ComboBox4", "Specialty", "Specialty"},
+        {"history", "Character history", "Character History"},
+        {"aggr", "Aggression", ""},  // its description tells the points left
+        {"height", "Height in feet", "Height (ft)"},
+        {"weight", "Weight in pounds", "Weight (lbs)"},
+        {"ComboBox2", "Month of birth", "Date of Birth"},
+        {"ComboBox3", "Day of birth", "Date of Birth"},
+        {"year", "Year of birth, after 19", "Date of Birth"},
+    };
+    for (const auto& field : fields) {
+        EXPECT_EQ(Get(field.object).accessibleName, field.name) << field.object;
+        EXPECT_EQ(Get(field.object).accessibleDescription, field.description) << field.object;
+    }
+}
+
+TEST(SheetControls, DecorationIsKeptOutOfTheReadersWay) {
+    std::vector<std::string> hidden;
+    for (const SheetControl& control : SheetControls()) {
+        if (!control.hiddenFromReaders) continue;
+        EXPECT_EQ(control.kind, ControlKind::Label) << control.objectName;
+        EXPECT_EQ(control.tabPlace, -1) << control.objectName;
+        hidden.push_back(control.objectName);
+    }
+    std::vector<std::string> expected{"Label36", "Label29", "Label5"};
+    for (int skill = 0; skill < kSkillCount; ++skill) {
+        expected.push_back(SkillValueLabelName(skill));
+        expected.push_back(SkillCaptionLabelName(skill));
+    }
+    std::sort(hidden.begin(), hidden.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(hidden, expected);
+    EXPECT_EQ(PortraitChooserValue(2, 31), "3 of 31");
+}
+
 TEST(SheetControls, FontsAreVerdanaAtTheSheetsHeights) {
     const struct {
         const char* name;

@@ -69,6 +69,9 @@ TEST_F(SheetFlowTest, StartsWithTheSheetAsTheGameExpects) {
     EXPECT_EQ(view.accessibleNames[std::string(kRemainingPointsLabel)],
               "Skill Points Remaining: 340");
     EXPECT_EQ(view.portraitName, "Portrait 1 of 31");
+    EXPECT_EQ(view.portraitChooserValue, "1 of 31");
+    for (int skill = 0; skill < kSkillCount; ++skill)
+        EXPECT_EQ(view.accessibleDescriptions[SkillBarName(skill)], "340 points left");
     EXPECT_EQ(view.gameFolderShown, GameFolderTip(game.root()));
     EXPECT_FALSE(flow.SheetChanged());
 }
@@ -78,6 +81,8 @@ TEST_F(SheetFlowTest, SkillBarsRunTheBudgetAndTellTheScreenReader) {
     EXPECT_EQ(view.FieldText(SkillValueLabelName(0)), "100");
     EXPECT_EQ(view.FieldText(kRemainingPointsLabel), "290");
     EXPECT_EQ(view.announcements.back(), SkillPointsAnnouncement("290", false));
+    // Every bar tells the points left when it gets the focus next.
+    EXPECT_EQ(view.accessibleDescriptions[SkillBarName(9)], "290 points left");
     for (int skill = 1; skill <= 5; ++skill) MoveBar(skill, 100);
     // 290 - 5 * 50 = 40 left: the seventh bar can rise by 40 only, and is pushed back.
     MoveBar(6, 100);
@@ -87,6 +92,8 @@ TEST_F(SheetFlowTest, SkillBarsRunTheBudgetAndTellTheScreenReader) {
     EXPECT_EQ(view.accessibleNames[std::string(kRemainingPointsLabel)],
               "Skill Points Remaining: 0");
     EXPECT_EQ(view.announcements.back(), SkillPointsAnnouncement("0", true));
+    EXPECT_EQ(view.accessibleDescriptions[SkillBarName(6)], "Stopped at the limit: 0 points left");
+    EXPECT_EQ(view.accessibleDescriptions[SkillBarName(7)], "0 points left");
     EXPECT_TRUE(flow.SheetChanged());
     // Back down refunds the points.
     MoveBar(6, 10);
@@ -115,6 +122,7 @@ TEST_F(SheetFlowTest, PortraitKeysStepThroughTheArrows) {
         for (const NavigationKey key : test.keys) EXPECT_TRUE(sheet.PortraitKey(key));
         EXPECT_EQ(fresh.portraitName, test.portrait);
         EXPECT_EQ(fresh.portraitName, PortraitAccessibleName(sheet.PicIndex(), 31));
+        EXPECT_EQ(fresh.portraitChooserValue, PortraitChooserValue(sheet.PicIndex(), 31));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "accessible_names.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractSlider>
 #include <QAccessible>
 #include <QAccessibleValueInterface>
@@ -9,6 +10,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QToolButton>
 
 #include "about_box.h"
@@ -36,71 +38,119 @@ bool IsControl(QWidget* widget) {
            qobject_cast<QAbstractSlider*>(widget) || qobject_cast<QLineEdit*>(widget);
 }
 
+// Each field is read by its own name, with the heading it stands under as its description: no
+// label names a field, since a reader would speak the label in place of the field's name.
 TEST_F(AccessibleNames, EveryControlOfTheSheetHasAName) {
     const struct {
         const char* object;
         const char* name;
-        const char* heading;  // the label that is its buddy, if any
+        const char* description;
     } expected[] = {
-        {"fname", "First name", "Label1"},
-        {"lname", "Last name", nullptr},
-        {"ComboBox1", "Nationality", "Label3"},
-        {"RadioButton1", "Male", nullptr},
-        {"RadioButton2", "Female", nullptr},
-        {"mid1", "Military ID, first part", "Label35"},
-        {"mid2", "Military ID, second part", nullptr},
-        {"Image1", "Portrait 1 of 31", nullptr},
-        {"previousArrow", "Previous portrait", nullptr},
-        {"nextArrow", "Next portrait", nullptr},
-        {"hair", "Hair colour", "Label32"},
-        {"eyes", "Eye colour", "Label31"},
-        {"ComboBox4", "Specialty", "Label30"},
-        {"history", "Character history", "Label2"},
-        {"aggr", "Aggression", "Label7"},
-        {"lead", "Leadership", "Label8"},
-        {"self", "Self-Control", "Label9"},
-        {"stam", "Stamina", "Label10"},
-        {"snip", "Sniper", "Label11"},
-        {"demo", "Demolitions", "Label12"},
-        {"elec", "Electronics", "Label13"},
-        {"assa", "Assault", "Label14"},
-        {"gren", "Grenades", "Label15"},
-        {"stea", "Stealth", "Label16"},
-        {"spr", "Skill Points Remaining: 340", nullptr},
-        {"height", "Height in feet", "Label33"},
-        {"weight", "Weight in pounds", "Label34"},
-        {"ComboBox2", "Month of birth", "Label27"},
-        {"ComboBox3", "Day of birth", nullptr},
-        {"year", "Year of birth, after 19", nullptr},
-        {"Button1", "Create Character", nullptr},
+        {"fname", "First name", "Name (first, last)"},
+        {"lname", "Last name", "Name (first, last)"},
+        {"ComboBox1", "Nationality", "Nationality"},
+        {"RadioButton1", "Male", ""},
+        {"RadioButton2", "Female", ""},
+        {"mid1", "Military ID, first part", "Military ID"},
+        {"mid2", "Military ID, second part", "Military ID"},
+        {"Image1", "Portrait 1 of 31", ""},
+        {"UpDown1", "Portrait", ""},
+        {"previousArrow", "Previous portrait", ""},
+        {"nextArrow", "Next portrait", ""},
+        {"hair", "Hair colour", "Hair"},
+        {"eyes", "Eye colour", "Eyes"},
+        {"ComboBox4", "Specialty", "Specialty"},
+        {"history", "Character history", "Character History"},
+        {"aggr", "Aggression", "340 points left"},
+        {"lead", "Leadership", "340 points left"},
+        {"self", "Self-Control", "340 points left"},
+        {"stam", "Stamina", "340 points left"},
+        {"snip", "Sniper", "340 points left"},
+        {"demo", "Demolitions", "340 points left"},
+        {"elec", "Electronics", "340 points left"},
+        {"assa", "Assault", "340 points left"},
+        {"gren", "Grenades", "340 points left"},
+        {"stea", "Stealth", "340 points left"},
+        {"spr", "Skill Points Remaining: 340", ""},
+        {"height", "Height in feet", "Height (ft)"},
+        {"weight", "Weight in pounds", "Weight (lbs)"},
+        {"ComboBox2", "Month of birth", "Date of Birth"},
+        {"ComboBox3", "Day of birth", "Date of Birth"},
+        {"year", "Year of birth, after 19", "Date of Birth"},
+        {"Button1", "Create Character", ""},
     };
     for (const auto& row : expected) {
         SCOPED_TRACE(row.object);
         auto* widget = Find<QWidget>(row.object);
         ASSERT_NE(widget, nullptr);
         EXPECT_EQ(SpokenName(widget), row.name);
-        // An editable list is typed into through its text field, which speaks the same name.
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+        EXPECT_EQ(face->text(QAccessible::Description), row.description);
+        EXPECT_TRUE(face->relations(QAccessible::Label).isEmpty());
+        // A list's text field is read as the list's value: named, an empty list would be read
+        // as if it held its own name.
         if (auto* combo = qobject_cast<QComboBox*>(widget)) {
-            EXPECT_EQ(SpokenName(combo->lineEdit()), row.name);
-        }
-        if (row.heading != nullptr) {
-            EXPECT_EQ(Find<QLabel>(row.heading)->buddy(), widget);
-            // Readers also learn which label names the field.
-            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
-            bool labelled = false;
-            for (const auto& [other, relation] : face->relations(QAccessible::Label))
-                labelled = labelled || other->object() == Find<QLabel>(row.heading);
-            EXPECT_TRUE(labelled);
+            EXPECT_EQ(SpokenName(combo->lineEdit()), "");
+            // The list it drops down is read under its name.
+            EXPECT_EQ(SpokenName(combo->view()), row.name);
         }
     }
-    // And nothing that takes input was missed.
+    // And nothing that takes input was missed, the history's hidden scroll bars included.
     for (QWidget* widget : m_window->findChildren<QWidget*>()) {
-        if (!widget->isVisible() || !IsControl(widget) ||
+        if (!IsControl(widget) || qobject_cast<QComboBox*>(widget->parentWidget()) ||
             widget->parentWidget() == static_cast<QWidget*>(m_window->menuBar()))
             continue;
+        if (!widget->isVisible() && !qobject_cast<QScrollBar*>(widget)) continue;
         EXPECT_FALSE(SpokenName(widget).isEmpty())
             << widget->metaObject()->className() << " " << widget->objectName().toStdString();
     }
+    auto* history = Find<QPlainTextEdit>("history");
+    EXPECT_EQ(SpokenName(history->verticalScrollBar()), "Character history, vertical");
+    EXPECT_EQ(SpokenName(history->horizontalScrollBar()), "Character history, horizontal");
+}
+
+// Decoration, and the texts a reader hears with a control anyway, are there but neither shown
+// nor visible to a reader.
+TEST_F(AccessibleNames, DecorationIsKeptOutOfTheReadersWay) {
+    for (const char* name : {"Label36", "Label29", "Label5", "Label_aggr", "Label7"}) {
+        SCOPED_TRACE(name);
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(Find<QLabel>(name));
+        ASSERT_NE(face, nullptr);
+        EXPECT_TRUE(face->state().invisible);
+    }
+    for (const char* name : {"Label1", "Label28", "spr"})
+        EXPECT_FALSE(QAccessible::queryAccessibleInterface(Find<QLabel>(name))->state().invisible)
+            << name;
+}
+
+// The portrait chooser is a spin button whose value, read as text, tells the portrait shown.
+TEST_F(AccessibleNames, ThePortraitChooserReadsThePortraitShown) {
+    QAccessibleInterface* chooser = QAccessible::queryAccessibleInterface(Find<QWidget>("UpDown1"));
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_EQ(chooser->role(), QAccessible::SpinBox);
+    auto spoken = [&] {
+        QAccessibleTextInterface* text = chooser->textInterface();
+        return text ? text->text(0, text->characterCount()) : QStringLiteral("(no text)");
+    };
+    EXPECT_EQ(spoken(), "1 of 31");
+    EXPECT_EQ(SpokenValue(Find<QWidget>("UpDown1")), 1);
+    QTest::mouseClick(Find<QToolButton>("previousArrow"), Qt::LeftButton);
+    EXPECT_EQ(spoken(), "31 of 31");
+    EXPECT_EQ(SpokenValue(Find<QWidget>("UpDown1")), 31);
+    EXPECT_EQ(chooser->text(QAccessible::Value), "31 of 31");
+}
+
+// A field's whole text is one run of attributes, so that a reader reading it by runs reads it all.
+TEST_F(AccessibleNames, FieldsAreReadWhole) {
+    QAccessibleTextInterface* text =
+        QAccessible::queryAccessibleInterface(Find<QLineEdit>("mid1"))->textInterface();
+    ASSERT_NE(text, nullptr);
+    int start = -1;
+    int end = -1;
+    text->attributes(3, &start, &end);
+    EXPECT_EQ(start, 0);
+    EXPECT_EQ(end, 7);
+    EXPECT_EQ(text->text(0, text->characterCount()), "RCT0000");
 }
 
 TEST_F(AccessibleNames, BarsSpeakTheirValuesAndTheNamesFollowTheSheet) {
@@ -153,6 +203,10 @@ TEST_F(AccessibleNames, MovingASkillBarAnnouncesThePointsLeft) {
     auto* stopped = Find<QWidget>("assa");
     EXPECT_EQ(QAccessible::queryAccessibleInterface(stopped)->text(QAccessible::Description),
               "Stopped at the limit: 0 points left");
+    // The bars that did not move tell the points left when they get the focus.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(Find<QWidget>("stea"))
+                  ->text(QAccessible::Description),
+              "0 points left");
 }
 
 TEST(AccessibleNamesOfDialogs, TheirButtonsAreNamed) {

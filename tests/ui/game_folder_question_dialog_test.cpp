@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -225,6 +226,18 @@ TEST(GameFolderQuestionSearch, RunsOffTheWindowsThreadAndStopsWithTheDialog) {
 }
 
 // The chooser "Browse..." opens shows hidden folders (~/.wine, ~/.steam).
+// Screen readers find the list and its scroll bars by name, the bars even while hidden.
+TEST(GameFolderQuestionNames, TheListAndItsScrollBarsAreNamed) {
+    auto nothing = [](const std::atomic<bool>&) { return std::vector<FoundGame>{}; };
+    auto noChooser = [](QWidget*, const fs::path&) { return std::optional<fs::path>(); };
+    GameFolderQuestionDialog question(nullptr, nothing, noChooser, std::nullopt);
+    auto* list = question.findChild<QListWidget*>("FoundGames");
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->accessibleName(), "Game folders found");
+    EXPECT_EQ(list->verticalScrollBar()->accessibleName(), "Game folders found, vertical");
+    EXPECT_EQ(list->horizontalScrollBar()->accessibleName(), "Game folders found, horizontal");
+}
+
 TEST(GameFolderChooser, ShowsHiddenFolders) {
     testing::TempFolder scratch;
     bool seen = false;

@@ -11,6 +11,7 @@
 
 #include "main_window.h"
 #include "sheet_controls.h"
+#include "skill_list.h"
 #include "wide_text.h"
 
 namespace corvantis {
@@ -70,6 +71,20 @@ std::optional<long> AccessibleRole(HWND control) {
     return role.lVal;
 }
 
+// A text the control's accessible object gives (its description or value); nothing when the
+// system gives no accessible object.
+std::optional<std::wstring> AccessibleText(HWND control,
+                                           HRESULT (STDMETHODCALLTYPE IAccessible::*get)(VARIANT,
+                                                                                         BSTR*)) {
+    const AccessibleObject object(control);
+    if (!object) return std::nullopt;
+    BSTR text = nullptr;
+    std::wstring result;
+    if (SUCCEEDED(((*object.operator->()).*get)(Self(), &text)) && text) result = text;
+    SysFreeString(text);
+    return result;
+}
+
 // The radio pair is heard as a group named "Sex" before its buttons.
 TEST(ScreenReaderNames, TheSexPairIsAGroupNamedSex) {
     MainWindow window(GetModuleHandleW(nullptr));
@@ -83,9 +98,13 @@ TEST(ScreenReaderNames, TheSexPairIsAGroupNamedSex) {
     EXPECT_EQ(AccessibleRole(group), std::optional<long>(ROLE_SYSTEM_GROUPING));
 }
 
-// A field with a heading is named by the label right before it, which needs no annotation.
+// Where the system has no annotation service (Wine), a field with a heading is named by the
+// label right before it; elsewhere by its own name (ControlsAreHeardByTheirNames).
 TEST(ScreenReaderNames, FieldsAreHeardByTheLabelsBeforeThem) {
     MainWindow window(GetModuleHandleW(nullptr));
+    ScreenReaderNames probe;
+    if (probe.Name(window.Control(kCreateButton), "Create Character"))
+        GTEST_SKIP() << "this system names the fields by their own names";
     for (const SheetControl& control : SheetControls()) {
         if (control.heading.empty() || control.kind != ControlKind::Edit) continue;
         SCOPED_TRACE(control.objectName);
@@ -111,6 +130,30 @@ TEST(ScreenReaderNames, ControlsAreHeardByTheirNames) {
               std::optional<std::wstring>(L"Skill Points Remaining: 340"));
     EXPECT_EQ(AccessibleName(window.Control(kPortraitImage)),
               std::optional<std::wstring>(Widen(PortraitAccessibleName(0, 31))));
+}
+
+// The same words as on Linux after the names: each field's heading, the points left after each
+// skill bar, the portrait chooser's value, which follows the portrait shown.
+TEST(ScreenReaderNames, DescriptionsAndValuesAreTheLinuxWords) {
+    MainWindow window(GetModuleHandleW(nullptr));
+    ScreenReaderNames probe;
+    if (!probe.Describe(window.Control(kCreateButton), "Create Character"))
+        GTEST_SKIP() << "this system has no accessibility annotation service";
+    for (const SheetControl& control : SheetControls()) {
+        if (control.accessibleDescription.empty()) continue;
+        SCOPED_TRACE(control.objectName);
+        EXPECT_EQ(
+            AccessibleText(window.Control(control.objectName), &IAccessible::get_accDescription),
+            std::optional<std::wstring>(Widen(control.accessibleDescription)));
+    }
+    EXPECT_EQ(AccessibleText(window.Control(SkillBarName(0)), &IAccessible::get_accDescription),
+              std::optional<std::wstring>(L"340 points left"));
+    const HWND chooser = window.Control(kPortraitUpDown);
+    EXPECT_EQ(AccessibleText(chooser, &IAccessible::get_accValue),
+              std::optional<std::wstring>(L"1 of 31"));
+    window.ClickPortraitArrow(UpDownButton::Previous);
+    EXPECT_EQ(AccessibleText(chooser, &IAccessible::get_accValue),
+              std::optional<std::wstring>(L"31 of 31"));
 }
 
 }  // namespace
