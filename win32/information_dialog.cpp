@@ -196,6 +196,11 @@ INT_PTR InformationDialog::HandleMessage(UINT message, WPARAM wParam, LPARAM) {
             }
             return TRUE;
         }
+        case DM_GETDEFID:
+            // Enter gives OK wherever the focus is, whether or not OK is drawn as the default
+            // button; the dialog manager asks this rather than trusting the buttons' styles.
+            SetWindowLongPtrW(m_window, DWLP_MSGRESULT, MAKELONG(IDOK, DC_HASDEFID));
+            return TRUE;
         case WM_CLOSE:
             Finish(kClosedResult);
             return TRUE;
