@@ -59,5 +59,34 @@ TEST(LayoutScale, AdjacentSkillRowsNeitherOverlapNorDrift) {
     }
 }
 
+// A text 6 pixels wide per pixel of height: 13 pixels give 78.
+TEST(LayoutScale, AFontShrinksOnlyAsFarAsItsTextsNeedAndNoFurtherThanAQuarter) {
+    const auto widest = [](int height) { return 6 * height; };
+    EXPECT_EQ(FittingFontHeight(13, 78, widest), 13);
+    EXPECT_EQ(FittingFontHeight(13, 77, widest), 12);
+    EXPECT_EQ(FittingFontHeight(13, 60, widest), 10);
+    EXPECT_EQ(FittingFontHeight(13, 10, widest), 10) << "three quarters of 13, rounded up";
+    EXPECT_EQ(FittingFontHeight(26, 1000, widest), 26);
+}
+
+TEST(LayoutScale, ALabelMayGrowUpToTheControlBesideItLessTheGap) {
+    auto index = [](std::string_view name) {
+        const std::vector<SheetControl>& table = SheetControls();
+        for (std::size_t i = 0; i < table.size(); ++i)
+            if (table[i].objectName == name) return i;
+        return table.size();
+    };
+    const LayoutScale same{};
+    // "Skill Points Remaining:" at 392, the points at 552.
+    EXPECT_EQ(RoomBesideLabel(index(kRemainingPointsCaption), same), 552 - 4 - 392);
+    // "Height (ft)" at 360, "Weight (lbs)" at 448.
+    EXPECT_EQ(RoomBesideLabel(index("Label33"), same), 448 - 4 - 360);
+    EXPECT_EQ(RoomBesideLabel(index("Label33"), LayoutScale{2, 1}), 2 * 448 - 8 - 2 * 360);
+    // A skill's value, before its bar.
+    EXPECT_EQ(RoomBesideLabel(index("Label_aggr"), same), 392 - 4 - 360);
+    // Nothing beside the points themselves.
+    EXPECT_EQ(RoomBesideLabel(index(kRemainingPointsLabel), same), std::nullopt);
+}
+
 }  // namespace
 }  // namespace corvantis

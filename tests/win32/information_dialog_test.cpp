@@ -61,6 +61,33 @@ TEST(InformationDialog, ShowsTheTablesTextsWithTheFocusOnOk) {
     }
 }
 
+// A one-line text on a panel (the About box's credit) ends inside the panel's frame, with a gap.
+TEST(InformationDialog, OneLineTextsEndWithinTheirPanel) {
+    MainWindow owner(ThisProgram());
+    owner.Show(SW_SHOWNORMAL);
+    for (const DialogTable* table : kTables) {
+        SCOPED_TRACE(table->name);
+        InformationDialog dialog(ThisProgram(), *table);
+        std::vector<std::string> beyond;
+        test::ModalAnswer answer(Widen(table->caption), [&](HWND window) {
+            for (const DialogControl& control : table->controls) {
+                if (control.kind != ControlKind::Label || control.wordWrap || !*control.parent)
+                    continue;
+                RECT label{};
+                RECT panel{};
+                GetWindowRect(ChildNamed(window, control.name), &label);
+                GetWindowRect(ChildNamed(window, control.parent), &panel);
+                // The frame's two pixels, and as much again of gap.
+                if (label.right > panel.right - 4) beyond.push_back(control.name);
+            }
+            PostMessageW(GetDlgItem(window, IDOK), BM_CLICK, 0, 0);
+        });
+        dialog.ShowModal(owner.Handle());
+        EXPECT_TRUE(answer.Found());
+        EXPECT_EQ(beyond, std::vector<std::string>{});
+    }
+}
+
 // Screen readers read a dialog's children in their order: the table's reading order.
 TEST(InformationDialog, ChildrenStandInTheTablesReadingOrder) {
     MainWindow owner(ThisProgram());
