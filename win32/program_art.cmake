@@ -1,8 +1,8 @@
 # Writes a resource script holding the program's pictures:
 # - MAINICON, one icon group of the committed 32 x 32 16-colour icon (its image copied from the
-#   .ico file) and the larger desktop sizes as PNG images (Windows reads PNG-compressed icon
-#   images from Vista on), so the file manager and the task bar have a sharp picture at 125 %,
-#   150 % and in large views;
+#   .ico file) and the desktop's other sizes as PNG images (Windows reads PNG-compressed icon
+#   images from Vista on), so the title bar, the file manager and the task bar have a sharp
+#   picture at every size, at 125 %, 150 % and in large views;
 # - the portraits, each PNG file as RCDATA, decoded by the system's image decoders.
 # windres takes one .ico file per ICON statement, so the group and its images are written out as
 # the resource types they are (RT_GROUP_ICON 14, RT_ICON 3).

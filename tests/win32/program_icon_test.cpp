@@ -41,7 +41,7 @@ std::vector<unsigned char> Resource(const wchar_t* name, const wchar_t* type) {
     return {bytes, bytes + SizeofResource(ThisProgram(), found)};
 }
 
-TEST(ProgramIcon, HoldsThe16ColourPictureAndTheLargerDesktopSizes) {
+TEST(ProgramIcon, HoldsThe16ColourPictureAndEveryOtherDesktopSize) {
     const std::vector<unsigned char> group = Resource(TEXT(CC_PROGRAM_ICON_NAME), RT_GROUP_ICON);
     ASSERT_GE(group.size(), sizeof(GroupIconHeader));
     const auto* header = reinterpret_cast<const GroupIconHeader*>(group.data());
@@ -49,7 +49,7 @@ TEST(ProgramIcon, HoldsThe16ColourPictureAndTheLargerDesktopSizes) {
     ASSERT_EQ(group.size(), sizeof(GroupIconHeader) + header->count * sizeof(GroupIconEntry));
     const auto* entries = reinterpret_cast<const GroupIconEntry*>(header + 1);
 
-    const int expectedSizes[] = {32, 48, 64, 128, 256};
+    const int expectedSizes[] = {32, 16, 24, 48, 64, 128, 256};
     ASSERT_EQ(header->count, std::size(expectedSizes));
     for (int i = 0; i < header->count; ++i) {
         SCOPED_TRACE(expectedSizes[i]);
