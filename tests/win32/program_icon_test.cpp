@@ -71,9 +71,12 @@ TEST(ProgramIcon, HoldsThe16ColourPictureAndEveryOtherDesktopSize) {
     std::ifstream file(CC_COMMITTED_ICON, std::ios::binary);
     ASSERT_TRUE(file) << CC_COMMITTED_ICON;
     const std::vector<unsigned char> ico{std::istreambuf_iterator<char>(file), {}};
-    ASSERT_EQ(ico.size(), 6 + 16 + entries[0].bytes);
-    EXPECT_EQ(Resource(MAKEINTRESOURCEW(entries[0].id), RT_ICON),
-              std::vector<unsigned char>(ico.begin() + 22, ico.end()));
+    ASSERT_GE(ico.size(), 6u + 16u);
+    const DWORD offset = ico[18] | ico[19] << 8 | ico[20] << 16 | DWORD(ico[21]) << 24;
+    ASSERT_GE(ico.size(), offset + entries[0].bytes);
+    EXPECT_EQ(
+        Resource(MAKEINTRESOURCEW(entries[0].id), RT_ICON),
+        std::vector<unsigned char>(ico.begin() + offset, ico.begin() + offset + entries[0].bytes));
 }
 
 TEST(ProgramIcon, LoadsAtEverySizeTheSystemAsksFor) {
