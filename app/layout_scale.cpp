@@ -1,6 +1,7 @@
 #include "layout_scale.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -33,6 +34,18 @@ LayoutScale SheetLayoutScale(int pixelsPerInch, int textHeight) {
 
 int ScaleLength(int length, LayoutScale scale) {
     return MultiplyDivide(length, scale.numerator, scale.denominator);
+}
+
+int PictureScale(double pixelsPerPixel, int largest) {
+    if (!(pixelsPerPixel >= 1.5)) return 1;  // NaN too
+    if (pixelsPerPixel >= largest) return largest;
+    return static_cast<int>(std::floor(pixelsPerPixel + 0.5));
+}
+
+int PictureScale(LayoutScale scale, int largest) {
+    return scale.denominator > 0
+               ? PictureScale(static_cast<double>(scale.numerator) / scale.denominator, largest)
+               : 1;
 }
 
 int FittingFontHeight(int pixelHeight, int room, const std::function<int(int)>& widestAt) {

@@ -32,6 +32,13 @@ LayoutScale SheetLayoutScale(int pixelsPerInch, int textHeight);
 int ScaleLength(int length, LayoutScale scale);
 ControlRect ScaleRect(const ControlRect& rect, LayoutScale scale);
 
+// Pictures drawn for high-resolution screens come at whole scales, 1 (the picture's own size) to
+// `largest`. A picture shown at `pixelsPerPixel` screen pixels for each of its own is taken at the
+// nearest scale, the larger one when halfway: shrinking a picture keeps it sharper than enlarging
+// one. A scale of 1 needs none of the larger pictures.
+int PictureScale(double pixelsPerPixel, int largest);
+int PictureScale(LayoutScale scale, int largest);
+
 // A text stands whole in its box: where the box at this scale cannot hold it in the font laid
 // out for it (fonts differ from system to system, and grow with the setting a little faster than
 // the layout may), the box keeps its place and size and its font is made smaller, one pixel at a

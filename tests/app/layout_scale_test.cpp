@@ -88,5 +88,24 @@ TEST(LayoutScale, ALabelMayGrowUpToTheControlBesideItLessTheGap) {
     EXPECT_EQ(RoomBesideLabel(index(kRemainingPointsLabel), same), std::nullopt);
 }
 
+// 100 %, 125 %, 150 %, 175 %, 200 %, 250 %, 300 % and beyond, as a ratio and as the sheet's
+// layout scale at that setting.
+TEST(LayoutScale, APictureIsTakenAtTheNearestScaleItIsDrawnAt) {
+    const struct {
+        double ratio;
+        LayoutScale layout;
+        int scale;
+    } cases[] = {{1.0, {1, 1}, 1}, {1.25, {5, 4}, 1}, {1.5, {3, 2}, 2}, {1.75, {7, 4}, 2},
+                 {2.0, {2, 1}, 2}, {2.25, {9, 4}, 2}, {2.5, {5, 2}, 3}, {3.0, {3, 1}, 3},
+                 {4.0, {4, 1}, 3}, {0.5, {1, 2}, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ratio);
+        EXPECT_EQ(PictureScale(c.ratio, 3), c.scale);
+        EXPECT_EQ(PictureScale(c.layout, 3), c.scale);
+    }
+    EXPECT_EQ(PictureScale(2.0, 1), 1);
+    EXPECT_EQ(PictureScale(LayoutScale{1, 0}, 3), 1);
+}
+
 }  // namespace
 }  // namespace corvantis
