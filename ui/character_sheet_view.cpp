@@ -87,13 +87,13 @@ int CharacterSheetWindow::PortraitCount() const {
 }
 
 void CharacterSheetWindow::ShowPortrait(int picIndex, const std::string& accessibleName) {
-    m_image->setPixmap(m_portraits.Picture(picIndex));
+    m_shownPortrait = picIndex;
+    m_image->setPixmap(m_portraits.Picture(picIndex, m_image->devicePixelRatioF()));
     m_image->setAccessibleName(FromLayer(accessibleName));
     m_image->repaint();  // on the screen before the next click is handled
 }
 
-void CharacterSheetWindow::SetAccessibleName(std::string_view objectName,
-                                             const std::string& name) {
+void CharacterSheetWindow::SetAccessibleName(std::string_view objectName, const std::string& name) {
     if (QWidget* control = Control(objectName)) control->setAccessibleName(FromLayer(name));
 }
 
@@ -122,8 +122,8 @@ std::optional<std::filesystem::path> CharacterSheetWindow::ChooseOperativeFile(
     const QString folder = PathText(startIn);
     const QString chosen =
         m_chooseOperative ? m_chooseOperative(this, folder)
-                          : QFileDialog::getOpenFileName(this, FromLayer(kOpenOperativeTitle), folder,
-                                                         FromLayer(kOperativeFilterName));
+                          : QFileDialog::getOpenFileName(this, FromLayer(kOpenOperativeTitle),
+                                                         folder, FromLayer(kOperativeFilterName));
     if (chosen.isEmpty()) return std::nullopt;
     return PathFromText(chosen);
 }

@@ -28,8 +28,7 @@
 
 namespace corvantis {
 
-CharacterSheetWindow::CharacterSheetWindow(QWidget* parent)
-    : QMainWindow(parent), m_flow(*this) {
+CharacterSheetWindow::CharacterSheetWindow(QWidget* parent) : QMainWindow(parent), m_flow(*this) {
     setObjectName(FromLayer(kSheetWindow.objectName));
     setWindowTitle(FromLayer(kSheetWindow.caption));
     setWindowIcon(ProgramIcon());
@@ -155,6 +154,19 @@ void CharacterSheetWindow::SetTabOrder() {
         if (previous) setTabOrder(previous, control);
         previous = control;
     }
+}
+
+bool CharacterSheetWindow::event(QEvent* event) {
+    // On a screen of another pixel ratio the portrait is taken again at that screen's scale.
+    const bool screenChanged = event->type() == QEvent::ScreenChangeInternal
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+                               || event->type() == QEvent::DevicePixelRatioChange
+#endif
+        ;
+    const bool handled = QMainWindow::event(event);
+    if (screenChanged && m_image && m_shownPortrait >= 0)
+        m_image->setPixmap(m_portraits.Picture(m_shownPortrait, m_image->devicePixelRatioF()));
+    return handled;
 }
 
 void CharacterSheetWindow::showEvent(QShowEvent* event) {
