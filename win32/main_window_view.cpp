@@ -65,7 +65,7 @@ int MainWindow::PortraitCount() const {
 }
 
 void MainWindow::ShowPortrait(int picIndex, const std::string& accessibleName) {
-    m_portrait.Show(m_instance, picIndex, accessibleName);
+    m_portrait.Show(m_instance, picIndex, accessibleName, m_controls.Scale());
     if (const HWND image = m_portrait.Image()) m_names.Name(image, accessibleName);
 }
 
