@@ -1,6 +1,9 @@
 #include "layout_scale.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <vector>
 
 namespace corvantis {
 
@@ -31,6 +34,41 @@ LayoutScale SheetLayoutScale(int pixelsPerInch, int textHeight) {
 
 int ScaleLength(int length, LayoutScale scale) {
     return MultiplyDivide(length, scale.numerator, scale.denominator);
+}
+
+int PictureScale(double pixelsPerPixel, int largest) {
+    if (!(pixelsPerPixel >= 1.5)) return 1;  // NaN too
+    if (pixelsPerPixel >= largest) return largest;
+    return static_cast<int>(std::floor(pixelsPerPixel + 0.5));
+}
+
+int PictureScale(LayoutScale scale, int largest) {
+    return scale.denominator > 0
+               ? PictureScale(static_cast<double>(scale.numerator) / scale.denominator, largest)
+               : 1;
+}
+
+int FittingFontHeight(int pixelHeight, int room, const std::function<int(int)>& widestAt) {
+    const int smallest = std::max(1, (pixelHeight * 3 + 3) / 4);
+    int height = pixelHeight;
+    while (height > smallest && widestAt(height) > room) --height;
+    return height;
+}
+
+std::optional<int> RoomBesideLabel(std::size_t index, LayoutScale scale) {
+    const std::vector<SheetControl>& table = SheetControls();
+    if (index >= table.size()) return std::nullopt;
+    const ControlRect& label = table[index].rect;
+    std::optional<int> nearest;
+    for (const SheetControl& other : table) {
+        const ControlRect& rect = other.rect;
+        const bool sameRow =
+            rect.top < label.top + label.height && label.top < rect.top + rect.height;
+        if (rect.left <= label.left || !sameRow) continue;
+        if (!nearest || rect.left < *nearest) nearest = rect.left;
+    }
+    if (!nearest) return std::nullopt;
+    return ScaleLength(*nearest - kLabelGap, scale) - ScaleLength(label.left, scale);
 }
 
 ControlRect ScaleRect(const ControlRect& rect, LayoutScale scale) {

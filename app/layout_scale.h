@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
+#include <optional>
+
 #include "sheet_controls.h"
 
 namespace corvantis {
@@ -27,5 +31,27 @@ LayoutScale SheetLayoutScale(int pixelsPerInch, int textHeight);
 // edges are scaled, not its size, so that controls that touch still touch.
 int ScaleLength(int length, LayoutScale scale);
 ControlRect ScaleRect(const ControlRect& rect, LayoutScale scale);
+
+// Pictures drawn for high-resolution screens come at whole scales, 1 (the picture's own size) to
+// `largest`. A picture shown at `pixelsPerPixel` screen pixels for each of its own is taken at the
+// nearest scale, the larger one when halfway: shrinking a picture keeps it sharper than enlarging
+// one. A scale of 1 needs none of the larger pictures.
+int PictureScale(double pixelsPerPixel, int largest);
+int PictureScale(LayoutScale scale, int largest);
+
+// A text stands whole in its box: where the box at this scale cannot hold it in the font laid
+// out for it (fonts differ from system to system, and grow with the setting a little faster than
+// the layout may), the box keeps its place and size and its font is made smaller, one pixel at a
+// time, down to three quarters of its height. `widestAt` gives the widest of the texts at a
+// character height; the result is the largest height whose widest text fits `room`.
+int FittingFontHeight(int pixelHeight, int room, const std::function<int(int)>& widestAt);
+
+// A label grows to the right with its text, and keeps this gap (at 96 pixels per inch) to what
+// stands beside it.
+inline constexpr int kLabelGap = 4;
+
+// How wide the sheet's label `index` may grow at `scale`: up to the control beside it on its
+// right, less the gap; none when nothing stands beside it.
+std::optional<int> RoomBesideLabel(std::size_t index, LayoutScale scale);
 
 }  // namespace corvantis

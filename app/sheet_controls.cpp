@@ -284,6 +284,18 @@ int EffectiveMaxLength(const SheetControl& control) {
     return control.maxLength > 0 ? control.maxLength : kEditDefaultMaxLength;
 }
 
+std::vector<std::string> TextsShownWhole(const SheetControl& control) {
+    std::vector<std::string> texts;
+    if (!control.text.empty()) texts.push_back(control.text);
+    if (control.kind == ControlKind::Label && control.text.empty()) texts.push_back("000");
+    texts.insert(texts.end(), control.items.begin(), control.items.end());
+    const auto length = static_cast<std::size_t>(control.maxLength);
+    if (control.kind == ControlKind::Edit && control.maxLength > 0 &&
+        control.maxLength <= kShownWholeMaxLength && control.text.size() != length)
+        texts.push_back(std::string(length, '0'));
+    return texts;
+}
+
 std::string SkillBarName(int skill) {
     return std::string(kSkillList[static_cast<std::size_t>(skill)].name);
 }
@@ -317,7 +329,8 @@ std::string RemainingPointsAccessibleName(std::string_view caption, std::string_
 }
 
 std::string SkillPointsAnnouncement(std::string_view remaining, bool stoppedAtLimit) {
-    const std::string left = std::string(remaining) + (remaining == "1" ? " point left" : " points left");
+    const std::string left =
+        std::string(remaining) + (remaining == "1" ? " point left" : " points left");
     return stoppedAtLimit ? "Stopped at the limit: " + left : left;
 }
 

@@ -38,10 +38,10 @@ struct SheetControl {
     // Place in the tab order; -1 when not in it. The buttons of a radio group share one place,
     // and Tab reaches the selected one.
     int tabPlace = -1;
-    bool tabStop = false;             // reached by Tab (a radio group: the selected one only)
-    bool checked = false;             // a radio button selected at start
-    int maxLength = 0;                // characters the control holds; 0 when it sets no limit
-    std::vector<std::string> items;   // a list's items, in order
+    bool tabStop = false;            // reached by Tab (a radio group: the selected one only)
+    bool checked = false;            // a radio button selected at start
+    int maxLength = 0;               // characters the control holds; 0 when it sets no limit
+    std::vector<std::string> items;  // a list's items, in order
     TextAlignment alignment = TextAlignment::Left;
     std::optional<ControlRange> range;
     std::string accessibleName;  // what a screen reader calls it; empty for headings
@@ -86,6 +86,13 @@ const SheetControl* FindSheetControl(std::string_view objectName);
 
 // The most characters a control holds: its own limit, or the platform edit's.
 int EffectiveMaxLength(const SheetControl& control);
+
+// The texts a field shows whole in its box, not scrolled: its starting text, each item of its
+// list, and, for a field that holds only a few characters (an ID part, a number), a text of that
+// many characters, digits unless its starting text already has that length. A longer limit is
+// the files' (a last name), and such a field scrolls as any edit does.
+inline constexpr int kShownWholeMaxLength = 7;
+std::vector<std::string> TextsShownWhole(const SheetControl& control);
 
 // The controls of one skill row, by the skill's index in the skill list.
 std::string SkillBarName(int skill);           // "aggr"

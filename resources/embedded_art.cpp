@@ -8,8 +8,10 @@ QImage DesktopIcon64Image();
 QImage DesktopIcon128Image();
 QImage DesktopIcon256Image();
 
-QString PortraitResourcePath(int index) {
-    return QString(":/portraits/portrait_%1.png").arg(index, 2, 10, QChar('0'));
+QString PortraitResourcePath(int index, int scale) {
+    const QString number = QString("%1").arg(index, 2, 10, QChar('0'));
+    if (scale == 1) return QString(":/portraits/portrait_%1.png").arg(number);
+    return QString(":/portraits/portrait_%1@%2x.png").arg(number).arg(scale);
 }
 
 QString IconResourcePath() {

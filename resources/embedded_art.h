@@ -7,8 +7,12 @@
 // The portraits, one per head model, in the order of the head model table.
 constexpr int kEmbeddedPortraitCount = 31;
 
-// ":/portraits/portrait_NN.png", NN the index in two digits (00 to 30).
-QString PortraitResourcePath(int index);
+// Each portrait is also drawn larger for high-resolution screens, at whole scales up to this one.
+constexpr int kLargestPortraitScale = 3;
+
+// ":/portraits/portrait_NN.png", NN the index in two digits (00 to 30); at `scale` 2 or 3 the
+// larger picture ":/portraits/portrait_NN@2x.png" (194 x 290) or "...@3x.png" (291 x 435).
+QString PortraitResourcePath(int index, int scale = 1);
 
 // ":/icon/corvantis.png": 32 x 32 pixels in the standard 16-colour palette.
 QString IconResourcePath();

@@ -93,7 +93,8 @@ int CharacterSheetWindow::PortraitCount() const {
 
 void CharacterSheetWindow::ShowPortrait(int picIndex, const std::string& imageName,
                                         const std::string& chooserValue) {
-    m_image->setPixmap(m_portraits.Picture(picIndex));
+    m_shownPortrait = picIndex;
+    m_image->setPixmap(m_portraits.Picture(picIndex, m_image->devicePixelRatioF()));
     m_image->setAccessibleName(FromLayer(imageName));
     m_image->repaint();  // on the screen before the next click is handled
     m_upDown->SetSpokenValue(picIndex + 1, m_portraits.Count(), FromLayer(chooserValue));

@@ -159,6 +159,19 @@ void CharacterSheetWindow::SetTabOrder() {
     }
 }
 
+bool CharacterSheetWindow::event(QEvent* event) {
+    // On a screen of another pixel ratio the portrait is taken again at that screen's scale.
+    const bool screenChanged = event->type() == QEvent::ScreenChangeInternal
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+                               || event->type() == QEvent::DevicePixelRatioChange
+#endif
+        ;
+    const bool handled = QMainWindow::event(event);
+    if (screenChanged && m_image && m_shownPortrait >= 0)
+        m_image->setPixmap(m_portraits.Picture(m_shownPortrait, m_image->devicePixelRatioF()));
+    return handled;
+}
+
 void CharacterSheetWindow::showEvent(QShowEvent* event) {
     if (!m_placed) {
         m_placed = true;

@@ -109,6 +109,7 @@ public:
     void EndProgram() override;
 
 protected:
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -125,6 +126,7 @@ private:
 
     SheetFlow m_flow;
     PortraitSet m_portraits;
+    int m_shownPortrait = -1;
     ChooseOperativeFunction m_chooseOperative;
     ChooseFolderFunction m_chooseFolder = ChooseFolderWithDialog;
     QAction* m_gameFolderItem = nullptr;

@@ -14,10 +14,13 @@ RECT ScaledDialogRect(const ControlRect& rect, int dpi, int offsetLeft, int offs
 }
 
 HFONT MakeDialogFont(const ControlFont& font, int dpi) {
-    return CreateFontW(-ScaleForDpi(font.pixelHeight, dpi), 0, 0, 0,
-                       font.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY,
-                       VARIABLE_PITCH | FF_SWISS, Widen(font.family).c_str());
+    return MakeFontOfHeight(font, ScaleForDpi(font.pixelHeight, dpi));
+}
+
+HFONT MakeFontOfHeight(const ControlFont& font, int characterHeight) {
+    return CreateFontW(-characterHeight, 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE,
+                       FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                       CLEARTYPE_QUALITY, VARIABLE_PITCH | FF_SWISS, Widen(font.family).c_str());
 }
 
 SIZE DialogFrameSize(HWND dialog, int clientWidth, int clientHeight, int dpi) {

@@ -16,6 +16,8 @@ RECT ScaledDialogRect(const ControlRect& rect, int dpi, int offsetLeft = 0, int 
 
 // A table's font at `dpi`; the caller deletes it.
 HFONT MakeDialogFont(const ControlFont& font, int dpi);
+// A table's font at a character height of its own; the caller deletes it.
+HFONT MakeFontOfHeight(const ControlFont& font, int characterHeight);
 
 // The whole window of `dialog` around a client area of that size at 96 pixels per inch, at
 // `dpi`, by the dialog's own frame style.

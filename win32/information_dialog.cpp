@@ -9,6 +9,7 @@
 #include "dialog_layout.h"
 #include "dpi.h"
 #include "exception_display.h"
+#include "layout_scale.h"
 #include "program_icon.h"
 #include "wide_text.h"
 #include "window_plumbing.h"
@@ -18,6 +19,8 @@ namespace corvantis {
 namespace {
 
 constexpr int kFirstControlId = 100;
+// A panel's frame and the gap a text keeps to it, at 96 pixels per inch.
+constexpr int kPanelEdge = 4;
 
 constexpr DWORD kFixedStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
 constexpr DWORD kResizableStyle =
@@ -38,6 +41,31 @@ SIZE LabelSize(HWND label, HFONT font, const std::wstring& text, bool wordWrap, 
 }
 
 }  // namespace
+
+HFONT InformationDialog::PanelTextFont(HWND label, const DialogControl& control,
+                                       const std::wstring& text, const RECT& place, int dpi) const {
+    RECT panel{};
+    for (const DialogControl& parent : m_table.controls)
+        if (std::strcmp(parent.name, control.parent) == 0)
+            panel = ScaledDialogRect(parent.rect, dpi);
+    // The frame's pixels and a gap as wide.
+    const int room = panel.right - ScaleForDpi(kPanelEdge, dpi) - place.left;
+    const ControlFont& wanted = control.hasOwnFont ? control.font : m_table.font;
+    const int nominal = ScaleForDpi(wanted.pixelHeight, dpi);
+    const HDC context = GetDC(label);
+    if (!context) return nullptr;
+    const int height = FittingFontHeight(nominal, room, [&](int candidate) {
+        const HFONT font = MakeFontOfHeight(wanted, candidate);
+        const HGDIOBJ old = SelectObject(context, font);
+        SIZE size{};
+        GetTextExtentPoint32W(context, text.c_str(), static_cast<int>(text.size()), &size);
+        SelectObject(context, old);
+        DeleteObject(font);
+        return static_cast<int>(size.cx);
+    });
+    ReleaseDC(label, context);
+    return height == nominal ? nullptr : MakeFontOfHeight(wanted, height);
+}
 
 InformationDialog::InformationDialog(HINSTANCE instance, const DialogTable& table)
     : m_instance(instance), m_table(table) {}
@@ -120,6 +148,14 @@ void InformationDialog::BuildControls(int dpi) {
             font = MakeDialogFont(control.font, dpi);
             m_ownFonts.push_back(font);
         }
+        // A one-line text on a panel ends inside the panel's frame, in a smaller font where the
+        // system's font runs wider than the one laid out for.
+        if (control.kind == ControlKind::Label && !control.wordWrap && *control.parent) {
+            if (const HFONT fitted = PanelTextFont(window, control, text, place, dpi)) {
+                font = fitted;
+                m_ownFonts.push_back(font);
+            }
+        }
         SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
         if (control.kind == ControlKind::Panel) panel = window;
         if (control.kind == ControlKind::Label) {
@@ -196,6 +232,11 @@ INT_PTR InformationDialog::HandleMessage(UINT message, WPARAM wParam, LPARAM) {
             }
             return TRUE;
         }
+        case DM_GETDEFID:
+            // Enter gives OK wherever the focus is, whether or not OK is drawn as the default
+            // button; the dialog manager asks this rather than trusting the buttons' styles.
+            SetWindowLongPtrW(m_window, DWLP_MSGRESULT, MAKELONG(IDOK, DC_HASDEFID));
+            return TRUE;
         case WM_CLOSE:
             Finish(kClosedResult);
             return TRUE;

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "dialog_table.h"
@@ -34,6 +35,10 @@ private:
                                             LPARAM lParam);
     INT_PTR HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void BuildControls(int dpi);
+    // A one-line text's font on a panel, where the table's runs past the panel's frame; nullptr
+    // when the table's font fits. The caller deletes it.
+    HFONT PanelTextFont(HWND label, const DialogControl& control, const std::wstring& text,
+                        const RECT& place, int dpi) const;
     void Place(int dpi);
     void Finish(int result);
 

@@ -92,9 +92,9 @@ void MainWindow::Show(int showCommand) {
     monitor.cbSize = sizeof(monitor);
     GetMonitorInfoW(MonitorFromWindow(m_window, MONITOR_DEFAULTTOPRIMARY), &monitor);
     const RECT& area = monitor.rcWork;
-    const ScreenPoint place = CentredSheetPlace(
-        {area.left, area.top, area.right - area.left, area.bottom - area.top},
-        frame.right - frame.left, frame.bottom - frame.top);
+    const ScreenPoint place =
+        CentredSheetPlace({area.left, area.top, area.right - area.left, area.bottom - area.top},
+                          frame.right - frame.left, frame.bottom - frame.top);
     SetWindowPos(m_window, nullptr, place.left, place.top, 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     ShowWindow(m_window, showCommand);
@@ -104,6 +104,7 @@ void MainWindow::Show(int showCommand) {
 
 void MainWindow::LayOut(int dpi) {
     m_controls.LayOut(dpi);
+    m_portrait.Rescale(m_instance, m_controls.Scale());
     FitClientArea();
 }
 

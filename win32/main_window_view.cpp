@@ -72,7 +72,7 @@ int MainWindow::PortraitCount() const {
 
 void MainWindow::ShowPortrait(int picIndex, const std::string& imageName,
                               const std::string& chooserValue) {
-    m_portrait.Show(m_instance, picIndex, imageName);
+    m_portrait.Show(m_instance, picIndex, imageName, m_controls.Scale());
     if (const HWND image = m_portrait.Image()) m_names.Name(image, imageName);
     // The up-down's value as a screen reader reads it, "3 of 31", in place of its position.
     if (const HWND upDown = m_portrait.UpDown(); upDown && m_names.Value(upDown, chooserValue))

@@ -38,8 +38,7 @@ void PortraitControl::Attach(HWND upDown, HWND image, KeyFunction onKey) {
     m_onKey = std::move(onKey);
     if (!m_upDown) return;
     m_position = static_cast<int>(SendMessageW(m_upDown, UDM_GETPOS32, 0, 0));
-    SetWindowSubclass(m_upDown, &PortraitControl::UpDownKeys, 0,
-                      reinterpret_cast<DWORD_PTR>(this));
+    SetWindowSubclass(m_upDown, &PortraitControl::UpDownKeys, 0, reinterpret_cast<DWORD_PTR>(this));
 }
 
 std::optional<UpDownButton> PortraitControl::FollowMove() {
@@ -58,12 +57,23 @@ std::optional<UpDownButton> PortraitControl::Click(UpDownButton button) {
     return FollowMove();
 }
 
-void PortraitControl::Show(HINSTANCE instance, int picIndex, const std::string& name) {
-    m_bitmap = LoadPortraitBitmap(instance, picIndex);
+void PortraitControl::Show(HINSTANCE instance, int picIndex, const std::string& name,
+                           LayoutScale scale) {
+    m_shown = picIndex;
+    m_bitmapScale = PictureScale(scale, LargestPortraitScale());
+    m_bitmap = LoadPortraitBitmap(instance, picIndex, m_bitmapScale);
     if (!m_image) return;
     SetWindowTextW(m_image, Widen(name).c_str());
     InvalidateRect(m_image, nullptr, TRUE);
     UpdateWindow(m_image);
+}
+
+void PortraitControl::Rescale(HINSTANCE instance, LayoutScale scale) {
+    const int bitmapScale = PictureScale(scale, LargestPortraitScale());
+    if (m_shown < 0 || bitmapScale == m_bitmapScale) return;
+    m_bitmapScale = bitmapScale;
+    m_bitmap = LoadPortraitBitmap(instance, m_shown, m_bitmapScale);
+    if (m_image) InvalidateRect(m_image, nullptr, TRUE);
 }
 
 void PortraitControl::Draw(const DRAWITEMSTRUCT& item, LayoutScale scale) const {
@@ -75,9 +85,10 @@ void PortraitControl::Draw(const DRAWITEMSTRUCT& item, LayoutScale scale) const 
     const HDC source = CreateCompatibleDC(item.hDC);
     if (!source) return;
     const HGDIOBJ old = SelectObject(source, m_bitmap.Handle());
-    // Neither stretched to the control nor centred in it.
-    const int width = ScaleLength(picture.bmWidth, scale);
-    const int height = ScaleLength(picture.bmHeight, scale);
+    // Neither stretched to the control nor centred in it: the portrait's own size at the sheet's
+    // scale, whatever scale its picture was drawn at.
+    const int width = ScaleLength(picture.bmWidth / m_bitmapScale, scale);
+    const int height = ScaleLength(picture.bmHeight / m_bitmapScale, scale);
     if (width == picture.bmWidth && height == picture.bmHeight) {
         BitBlt(item.hDC, area.left, area.top, width, height, source, 0, 0, SRCCOPY);
     } else {

@@ -40,9 +40,14 @@ public:
     std::optional<UpDownButton> Click(UpDownButton button);
 
     // Shows portrait `picIndex`, the picture's window text `name` (screen readers read it), and
-    // paints it before the next event is handled.
-    void Show(HINSTANCE instance, int picIndex, const std::string& name);
-    // Paints the picture (WM_DRAWITEM): at its top-left corner, scaled smoothly with the sheet.
+    // paints it before the next event is handled. The picture is the one drawn at the scale
+    // nearest the sheet's `scale`.
+    void Show(HINSTANCE instance, int picIndex, const std::string& name, LayoutScale scale);
+    // Once the sheet's scale changed (another monitor, another setting): takes the picture drawn
+    // for the new scale where that is another one.
+    void Rescale(HINSTANCE instance, LayoutScale scale);
+    // Paints the picture (WM_DRAWITEM): at its top-left corner, the portrait's size at the sheet's
+    // scale, pixel for pixel where its picture was drawn at that scale, else scaled smoothly.
     void Draw(const DRAWITEMSTRUCT& item, LayoutScale scale) const;
 
     HWND UpDown() const { return m_upDown; }
@@ -55,6 +60,8 @@ private:
     HWND m_upDown = nullptr;
     HWND m_image = nullptr;
     int m_position = 0;
+    int m_shown = -1;       // the portrait shown, none before the first
+    int m_bitmapScale = 1;  // the scale m_bitmap was drawn at
     GdiBitmap m_bitmap;
     KeyFunction m_onKey;
 };

@@ -31,9 +31,9 @@ struct ResourceBytes {
     DWORD size = 0;
 };
 
-ResourceBytes FindPortraitPng(HINSTANCE instance, int index) {
-    const HRSRC resource =
-        FindResourceW(instance, MAKEINTRESOURCEW(CC_FIRST_PORTRAIT_ID + index), RT_RCDATA);
+ResourceBytes FindPortraitPng(HINSTANCE instance, int index, int scale) {
+    const int id = CC_FIRST_PORTRAIT_ID + (scale - 1) * CC_PORTRAIT_SCALE_STRIDE + index;
+    const HRSRC resource = FindResourceW(instance, MAKEINTRESOURCEW(id), RT_RCDATA);
     if (!resource) return {};
     const HGLOBAL loaded = LoadResource(instance, resource);
     if (!loaded) return {};
@@ -46,9 +46,14 @@ int PortraitCount() {
     return CC_PORTRAIT_COUNT;
 }
 
-GdiBitmap LoadPortraitBitmap(HINSTANCE instance, int index) {
-    if (index < 0 || index >= PortraitCount()) return {};
-    const ResourceBytes png = FindPortraitPng(instance, index);
+int LargestPortraitScale() {
+    return CC_PORTRAIT_LARGEST_SCALE;
+}
+
+GdiBitmap LoadPortraitBitmap(HINSTANCE instance, int index, int scale) {
+    if (index < 0 || index >= PortraitCount() || scale < 1 || scale > LargestPortraitScale())
+        return {};
+    const ResourceBytes png = FindPortraitPng(instance, index, scale);
     if (!png.data || png.size == 0) return {};
 
     ComReference<IWICImagingFactory> factory;

@@ -32,9 +32,13 @@ private:
 // How many portraits the program holds (the portrait set, one per head model).
 int PortraitCount();
 
-// Portrait `index` (0 to PortraitCount() - 1), decoded from the PNG file built into the program
-// into a top-down 32-bit bitmap of the portrait's size. Needs COM on the calling thread (the
-// system's image decoders). Empty where the picture cannot be had (no such index, no memory).
-GdiBitmap LoadPortraitBitmap(HINSTANCE instance, int index);
+// The largest scale the portraits are drawn at for high-resolution screens (1 is their own size).
+int LargestPortraitScale();
+
+// Portrait `index` (0 to PortraitCount() - 1) drawn at `scale` (1 to LargestPortraitScale(): 97 x
+// 145 pixels times the scale), decoded from the PNG file built into the program into a top-down
+// 32-bit bitmap. Needs COM on the calling thread (the system's image decoders). Empty where the
+// picture cannot be had (no such index or scale, no memory).
+GdiBitmap LoadPortraitBitmap(HINSTANCE instance, int index, int scale = 1);
 
 }  // namespace corvantis

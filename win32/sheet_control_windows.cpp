@@ -35,9 +35,9 @@ WindowKind KindOf(const SheetControl& control) {
     switch (control.kind) {
         case ControlKind::Label:
             return {WC_STATICW,
-                    static_cast<DWORD>(SS_NOPREFIX | (control.alignment == TextAlignment::Centre
-                                                          ? SS_CENTER
-                                                          : SS_LEFT)),
+                    static_cast<DWORD>(
+                        SS_NOPREFIX |
+                        (control.alignment == TextAlignment::Centre ? SS_CENTER : SS_LEFT)),
                     0};
         case ControlKind::Edit:
             return {WC_EDITW, ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
@@ -198,8 +198,11 @@ void SheetControlWindows::Create(HWND parent, HINSTANCE instance, int dpi) {
     const MeasuringContext measuring(parent);
     const std::vector<SheetControl>& table = SheetControls();
     m_windows.assign(table.size(), nullptr);
+    m_chosenFonts.assign(table.size(), nullptr);
     for (const std::size_t index : SheetReadingOrder()) {
         const SheetControl& control = table[index];
+        if (control.kind == ControlKind::Label)
+            m_chosenFonts[index] = FitLabelFont(index, measuring);
         const WindowKind kind = KindOf(control);
         DWORD style = WS_CHILD | WS_VISIBLE | kind.style;
         if (control.tabStop) style |= WS_TABSTOP;
@@ -214,16 +217,18 @@ void SheetControlWindows::Create(HWND parent, HINSTANCE instance, int dpi) {
         const HWND window = CreateWindowExW(
             kind.extendedStyle, kind.className, text.c_str(), style, bounds.left, bounds.top,
             bounds.right - bounds.left, bounds.bottom - bounds.top, parent,
-            reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstControlId + static_cast<int>(index))),
+            reinterpret_cast<HMENU>(
+                static_cast<INT_PTR>(kFirstControlId + static_cast<int>(index))),
             instance, nullptr);
         if (!window) ThrowLastError();
         // The table's names live as long as the program.
         SetObjectName(window, control.objectName.c_str());
         m_windows[index] = window;
-        SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(control)), FALSE);
+        SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(DrawingFont(index)), FALSE);
         // A drop-down list is fitted while still empty: resizing one that holds its items
         // measures them all again.
         if (control.kind == ControlKind::ComboBox) FitComboBox(window, bounds);
+        FitFieldFont(index, measuring);
         FillControl(window, control);
         if (control.kind == ControlKind::Memo) SetWindowSubclass(window, &TabLeavesMemo, 0, 0);
     }
@@ -262,29 +267,114 @@ void SheetControlWindows::PlaceSexGroup() {
                  pair.bottom - pair.top, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+namespace {
+
+bool SameFont(const ControlFont& a, const ControlFont& b) {
+    return a.family == b.family && a.pixelHeight == b.pixelHeight && a.bold == b.bold;
+}
+
+const ControlFont& TableFont(const SheetControl& control) {
+    return control.font ? *control.font : kSheetWindow.font;
+}
+
+}  // namespace
+
 HFONT SheetControlWindows::FontFor(const SheetControl& control) const {
-    const ControlFont& wanted = control.font ? *control.font : kSheetWindow.font;
+    const ControlFont& wanted = TableFont(control);
+    const int height = ScaleFontHeight(wanted.pixelHeight, m_dpi);
     for (const Font& font : m_fonts)
-        if (font.font.family == wanted.family && font.font.pixelHeight == wanted.pixelHeight &&
-            font.font.bold == wanted.bold)
-            return font.handle;
+        if (SameFont(font.font, wanted) && font.height == height) return font.handle;
     return nullptr;
+}
+
+HFONT SheetControlWindows::FontOfHeight(const ControlFont& font, int height) {
+    for (const Font& made : m_fonts)
+        if (SameFont(made.font, font) && made.height == height) return made.handle;
+    const HFONT handle =
+        CreateFontW(-height, 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
+                    DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY,
+                    VARIABLE_PITCH | FF_SWISS, Widen(font.family).c_str());
+    if (handle) m_fonts.push_back({font, height, handle});
+    return handle;
+}
+
+HFONT SheetControlWindows::DrawingFont(std::size_t index) const {
+    if (index < m_chosenFonts.size() && m_chosenFonts[index]) return m_chosenFonts[index];
+    return FontFor(SheetControls()[index]);
+}
+
+HFONT SheetControlWindows::FitLabelFont(std::size_t index, const MeasuringContext& measuring) {
+    const SheetControl& control = SheetControls()[index];
+    const std::optional<int> room = RoomBesideLabel(index, m_scale);
+    if (!room) return nullptr;
+    const ControlFont& wanted = TableFont(control);
+    const int nominal = ScaleFontHeight(wanted.pixelHeight, m_dpi);
+    const std::vector<std::string> texts = TextsShownWhole(control);
+    const int height = FittingFontHeight(nominal, *room, [&](int candidate) {
+        const HFONT font = FontOfHeight(wanted, candidate);
+        int widest = 0;
+        for (const std::string& text : texts)
+            widest = std::max(widest, static_cast<int>(measuring.TextSize(font, Widen(text)).cx));
+        return widest;
+    });
+    return height == nominal ? nullptr : FontOfHeight(wanted, height);
+}
+
+void SheetControlWindows::FitFieldFont(std::size_t index, const MeasuringContext& measuring) {
+    const SheetControl& control = SheetControls()[index];
+    if (control.kind != ControlKind::Edit && control.kind != ControlKind::ComboBox) return;
+    const HWND window = m_windows[index];
+    HWND field = window;
+    if (control.kind == ControlKind::ComboBox) {
+        COMBOBOXINFO info{};
+        info.cbSize = sizeof(info);
+        if (!GetComboBoxInfo(window, &info) || !info.hwndItem) return;
+        field = info.hwndItem;
+    }
+    // The system's margins follow the font and leave a short box little room: a pixel each side
+    // (a new font resets them).
+    const int margin = std::max(1, ScaleLength(1, m_scale));
+    auto setMargins = [&] {
+        SendMessageW(field, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN,
+                     MAKELPARAM(margin, margin));
+    };
+    setMargins();
+    const std::vector<std::string> texts = TextsShownWhole(control);
+    if (texts.empty()) return;
+    RECT format{};
+    SendMessageW(field, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&format));
+    RECT client{};
+    GetClientRect(field, &client);
+    const int room = std::min(format.right, client.right) - std::max(format.left, client.left);
+    const ControlFont& wanted = TableFont(control);
+    const int nominal = ScaleFontHeight(wanted.pixelHeight, m_dpi);
+    const int height = FittingFontHeight(nominal, room, [&](int candidate) {
+        const HFONT font = FontOfHeight(wanted, candidate);
+        int widest = 0;
+        for (const std::string& text : texts)
+            widest = std::max(widest, static_cast<int>(measuring.TextSize(font, Widen(text)).cx));
+        return widest;
+    });
+    m_chosenFonts[index] = height == nominal ? nullptr : FontOfHeight(wanted, height);
+    if (!m_chosenFonts[index]) return;
+    SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(m_chosenFonts[index]), FALSE);
+    if (control.kind == ControlKind::ComboBox) {
+        RECT placed{};
+        GetWindowRect(window, &placed);
+        MapWindowPoints(nullptr, m_parent, reinterpret_cast<POINT*>(&placed), 2);
+        const ControlRect rect = ScaleRect(control.rect, m_scale);
+        FitComboBox(window, {placed.left, placed.top, placed.right, placed.top + rect.height});
+    }
+    setMargins();
 }
 
 std::vector<SheetControlWindows::Font> SheetControlWindows::MakeFonts(int dpi) {
     std::vector<Font> old = std::move(m_fonts);
     m_fonts.clear();
     m_fittedFields.clear();
+    m_dpi = dpi;
     auto addFont = [&](const ControlFont& font) {
-        for (const Font& made : m_fonts)
-            if (made.font.family == font.family && made.font.pixelHeight == font.pixelHeight &&
-                made.font.bold == font.bold)
-                return;
-        const HFONT handle = CreateFontW(
-            -ScaleFontHeight(font.pixelHeight, dpi), 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL,
-            FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-            CLEARTYPE_QUALITY, VARIABLE_PITCH | FF_SWISS, Widen(font.family).c_str());
-        if (handle) m_fonts.push_back({font, handle});
+        FontOfHeight(font, ScaleFontHeight(font.pixelHeight, dpi));
     };
     addFont(kSheetWindow.font);
     for (const SheetControl& control : SheetControls())
@@ -304,8 +394,11 @@ void SheetControlWindows::LayOut(int dpi) {
     const std::vector<SheetControl>& table = SheetControls();
     for (std::size_t i = 0; i < table.size(); ++i) {
         if (!m_windows[i]) continue;
-        SendMessageW(m_windows[i], WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(table[i])), FALSE);
+        m_chosenFonts[i] =
+            table[i].kind == ControlKind::Label ? FitLabelFont(i, measuring) : nullptr;
+        SendMessageW(m_windows[i], WM_SETFONT, reinterpret_cast<WPARAM>(DrawingFont(i)), FALSE);
         PlaceControl(i, measuring);
+        FitFieldFont(i, measuring);
     }
     PlaceSexGroup();
     for (const Font& font : old) DeleteObject(font.handle);
@@ -319,7 +412,7 @@ RECT SheetControlWindows::Bounds(std::size_t index, const std::wstring& text,
     int width = rect.width;
     if (control.kind == ControlKind::Label) {
         // Sized to its text, growing to the right; a centred one never narrower than laid out.
-        if (!text.empty()) width = measuring.TextSize(FontFor(control), text).cx;
+        if (!text.empty()) width = measuring.TextSize(DrawingFont(index), text).cx;
         if (control.alignment == TextAlignment::Centre) width = std::max(width, rect.width);
     }
     return {rect.left, rect.top, rect.left + width, rect.top + rect.height};
@@ -343,9 +436,9 @@ void SheetControlWindows::FitComboBox(HWND window, const RECT& bounds) {
     // The system adds its own frame and padding around the field: measure and correct (the
     // height asked for, not the one read back, which may count the padding).
     int fieldHeight =
-        fitted ? fitted->fieldHeight
-               : static_cast<int>(
-                     SendMessageW(window, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0));
+        fitted
+            ? fitted->fieldHeight
+            : static_cast<int>(SendMessageW(window, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0));
     for (int attempt = 0; attempt < 4; ++attempt) {
         RECT closed{};
         GetWindowRect(window, &closed);

@@ -51,12 +51,22 @@ public:
 private:
     struct Font {
         ControlFont font;
+        int height = 0;  // the character height made, at the setting
         HFONT handle = nullptr;
     };
 
     // Makes the fonts and the scale for `dpi`; returns the fonts they replace, still alive.
     std::vector<Font> MakeFonts(int dpi);
+    // The table's font of a control at the setting, and that font at another character height.
     HFONT FontFor(const SheetControl& control) const;
+    HFONT FontOfHeight(const ControlFont& font, int height);
+    // The font a control draws with: its table font, or a smaller one chosen for its texts.
+    HFONT DrawingFont(std::size_t index) const;
+    // A label's font, chosen so that its texts stop short of what stands beside it.
+    HFONT FitLabelFont(std::size_t index, const MeasuringContext& measuring);
+    // An edit's or drop-down box's narrow margins, and a font chosen so that its texts stand
+    // whole within them.
+    void FitFieldFont(std::size_t index, const MeasuringContext& measuring);
     // Where a control goes at the current scale; a label as wide as `text`.
     RECT Bounds(std::size_t index, const std::wstring& text,
                 const MeasuringContext& measuring) const;
@@ -66,7 +76,8 @@ private:
     void PlaceSexGroup();
 
     HWND m_parent = nullptr;
-    std::vector<HWND> m_windows;  // by table index
+    std::vector<HWND> m_windows;       // by table index
+    std::vector<HFONT> m_chosenFonts;  // by table index; nullptr: the table's font
     HWND m_sexGroup = nullptr;
     std::vector<Font> m_fonts;
     // The text field height that gave a drop-down box of that font its laid-out height.

@@ -59,5 +59,53 @@ TEST(LayoutScale, AdjacentSkillRowsNeitherOverlapNorDrift) {
     }
 }
 
+// A text 6 pixels wide per pixel of height: 13 pixels give 78.
+TEST(LayoutScale, AFontShrinksOnlyAsFarAsItsTextsNeedAndNoFurtherThanAQuarter) {
+    const auto widest = [](int height) { return 6 * height; };
+    EXPECT_EQ(FittingFontHeight(13, 78, widest), 13);
+    EXPECT_EQ(FittingFontHeight(13, 77, widest), 12);
+    EXPECT_EQ(FittingFontHeight(13, 60, widest), 10);
+    EXPECT_EQ(FittingFontHeight(13, 10, widest), 10) << "three quarters of 13, rounded up";
+    EXPECT_EQ(FittingFontHeight(26, 1000, widest), 26);
+}
+
+TEST(LayoutScale, ALabelMayGrowUpToTheControlBesideItLessTheGap) {
+    auto index = [](std::string_view name) {
+        const std::vector<SheetControl>& table = SheetControls();
+        for (std::size_t i = 0; i < table.size(); ++i)
+            if (table[i].objectName == name) return i;
+        return table.size();
+    };
+    const LayoutScale same{};
+    // "Skill Points Remaining:" at 392, the points at 552.
+    EXPECT_EQ(RoomBesideLabel(index(kRemainingPointsCaption), same), 552 - 4 - 392);
+    // "Height (ft)" at 360, "Weight (lbs)" at 448.
+    EXPECT_EQ(RoomBesideLabel(index("Label33"), same), 448 - 4 - 360);
+    EXPECT_EQ(RoomBesideLabel(index("Label33"), LayoutScale{2, 1}), 2 * 448 - 8 - 2 * 360);
+    // A skill's value, before its bar.
+    EXPECT_EQ(RoomBesideLabel(index("Label_aggr"), same), 392 - 4 - 360);
+    // Nothing beside the points themselves.
+    EXPECT_EQ(RoomBesideLabel(index(kRemainingPointsLabel), same), std::nullopt);
+}
+
+// 100 %, 125 %, 150 %, 175 %, 200 %, 250 %, 300 % and beyond, as a ratio and as the sheet's
+// layout scale at that setting.
+TEST(LayoutScale, APictureIsTakenAtTheNearestScaleItIsDrawnAt) {
+    const struct {
+        double ratio;
+        LayoutScale layout;
+        int scale;
+    } cases[] = {{1.0, {1, 1}, 1}, {1.25, {5, 4}, 1}, {1.5, {3, 2}, 2}, {1.75, {7, 4}, 2},
+                 {2.0, {2, 1}, 2}, {2.25, {9, 4}, 2}, {2.5, {5, 2}, 3}, {3.0, {3, 1}, 3},
+                 {4.0, {4, 1}, 3}, {0.5, {1, 2}, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ratio);
+        EXPECT_EQ(PictureScale(c.ratio, 3), c.scale);
+        EXPECT_EQ(PictureScale(c.layout, 3), c.scale);
+    }
+    EXPECT_EQ(PictureScale(2.0, 1), 1);
+    EXPECT_EQ(PictureScale(LayoutScale{1, 0}, 3), 1);
+}
+
 }  // namespace
 }  // namespace corvantis

@@ -24,43 +24,14 @@ const SheetControl& Get(std::string_view name) {
 }
 
 TEST(SheetControls, EveryControlOfTheSheetIsThereOnce) {
-    std::vector<std::string> names{"Label1",
-                                   "fname",
-                                   "lname",
-                                   "Label3",
-                                   "ComboBox1",
-                                   "RadioButton1",
-                                   "RadioButton2",
-                                   "Label35",
-                                   "mid1",
-                                   "Label36",
-                                   "mid2",
-                                   "Label28",
-                                   "Image1",
-                                   "UpDown1",
-                                   "Label32",
-                                   "hair",
-                                   "Label31",
-                                   "eyes",
-                                   "Label30",
-                                   "ComboBox4",
-                                   "Label2",
-                                   "history",
-                                   "Label4",
-                                   "Label5",
-                                   "spr",
-                                   "measuresPreview",
-                                   "Label33",
-                                   "height",
-                                   "Label34",
-                                   "weight",
-                                   "Label27",
-                                   "ComboBox2",
-                                   "ComboBox3",
-                                   "Label29",
-                                   "year",
-                                   "Button1",
-                                   "gameFolderStatus"};
+    std::vector<std::string> names{
+        "Label1",       "fname",           "lname",     "Label3",  "ComboBox1", "RadioButton1",
+        "RadioButton2", "Label35",         "mid1",      "Label36", "mid2",      "Label28",
+        "Image1",       "UpDown1",         "Label32",   "hair",    "Label31",   "eyes",
+        "Label30",      "ComboBox4",       "Label2",    "history", "Label4",    "Label5",
+        "spr",          "measuresPreview", "Label33",   "height",  "Label34",   "weight",
+        "Label27",      "ComboBox2",       "ComboBox3", "Label29", "year",      "Button1",
+        "gameFolderStatus"};
     for (int skill = 0; skill < kSkillCount; ++skill) {
         names.push_back(SkillValueLabelName(skill));
         names.push_back(SkillBarName(skill));
@@ -328,6 +299,31 @@ TEST(SheetControls, SkillBarsAnnounceThePointsLeft) {
     EXPECT_EQ(SkillPointsAnnouncement("1", false), "1 point left");
     EXPECT_EQ(SkillPointsAnnouncement("0", true), "Stopped at the limit: 0 points left");
     EXPECT_EQ(kSexGroupName, "Sex");
+}
+
+}  // namespace
+}  // namespace corvantis
+
+namespace corvantis {
+namespace {
+
+TEST(SheetControls, TextsShownWholeAreTheStartingTextItemsAndAShortLimitsLength) {
+    const struct {
+        const char* field;
+        std::vector<std::string> texts;
+    } cases[] = {
+        {"mid1", {"RCT0000"}},
+        {"mid2", {"A0000"}},
+        {"height", {"000"}},
+        {"year", {"00"}},
+        {"ComboBox4", {"Assault", "Demolitions", "Electronics", "Recon", "Sniper"}},
+        {"lname", {}},  // its limit is the files', and it scrolls
+        {"fname", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        EXPECT_EQ(TextsShownWhole(Get(c.field)), c.texts);
+    }
 }
 
 }  // namespace

@@ -7,8 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
 
 namespace {
 
@@ -48,6 +50,8 @@ TEST(EmbeddedArt, PathsAreTheOnesTheWindowsLoad) {
     EXPECT_EQ(PortraitResourcePath(0), ":/portraits/portrait_00.png");
     EXPECT_EQ(PortraitResourcePath(7), ":/portraits/portrait_07.png");
     EXPECT_EQ(PortraitResourcePath(30), ":/portraits/portrait_30.png");
+    EXPECT_EQ(PortraitResourcePath(7, 2), ":/portraits/portrait_07@2x.png");
+    EXPECT_EQ(PortraitResourcePath(30, 3), ":/portraits/portrait_30@3x.png");
     EXPECT_EQ(IconResourcePath(), ":/icon/corvantis.png");
     EXPECT_EQ(kEmbeddedPortraitCount, 31);
 }
@@ -63,6 +67,42 @@ TEST(EmbeddedArt, PortraitSetIs31OpaquePicturesOf97By145) {
         EXPECT_TRUE(EveryPixelOpaque(portrait));
     }
     EXPECT_FALSE(QFile::exists(PortraitPath(31)));
+}
+
+// Each larger picture is the same portrait drawn finer: averaged down to 97 x 145 it is the
+// portrait's own picture, within what drawing at another size changes along the edges.
+TEST(EmbeddedArt, LargerPortraitsAreThePortraitsAtTwiceAndThreeTimesTheSize) {
+    for (int scale = 2; scale <= kLargestPortraitScale; ++scale) {
+        for (int i = 0; i < 31; ++i) {
+            SCOPED_TRACE(QString("portrait %1 at %2x").arg(i).arg(scale).toStdString());
+            const QImage large = QImage(PortraitResourcePath(i, scale));
+            ASSERT_EQ(large.size(), QSize(97 * scale, 145 * scale));
+            EXPECT_FALSE(large.hasAlphaChannel());
+            const QImage own =
+                QImage(PortraitResourcePath(i)).convertToFormat(QImage::Format_RGB32);
+            const QImage rgb = large.convertToFormat(QImage::Format_RGB32);
+            long long difference = 0;
+            for (int y = 0; y < 145; ++y) {
+                for (int x = 0; x < 97; ++x) {
+                    int r = 0, g = 0, b = 0;
+                    for (int dy = 0; dy < scale; ++dy) {
+                        for (int dx = 0; dx < scale; ++dx) {
+                            const QRgb c = rgb.pixel(x * scale + dx, y * scale + dy);
+                            r += qRed(c);
+                            g += qGreen(c);
+                            b += qBlue(c);
+                        }
+                    }
+                    const int n = scale * scale;
+                    const QRgb c = own.pixel(x, y);
+                    difference += std::abs(r / n - qRed(c)) + std::abs(g / n - qGreen(c)) +
+                                  std::abs(b / n - qBlue(c));
+                }
+            }
+            EXPECT_LT(double(difference) / (97 * 145 * 3), 3.0);
+        }
+    }
+    EXPECT_FALSE(QFile::exists(PortraitResourcePath(0, kLargestPortraitScale + 1)));
 }
 
 namespace {
@@ -119,23 +159,43 @@ TEST(EmbeddedArt, IconIs32By32OpaqueInTheStandardPalette) {
     }
 }
 
-// The .ico holds one 32 x 32 image of 4 bits a pixel whose mask hides nothing, and shows the same
-// picture as the PNG.
-TEST(EmbeddedArt, WindowsIconFileMatchesThePngIcon) {
+// The .ico holds first one 32 x 32 image of 4 bits a pixel whose mask hides nothing, showing the
+// same picture as the PNG, then every other size of the desktop's set as that size's PNG file.
+TEST(EmbeddedArt, WindowsIconFileMatchesThePngIcons) {
     QFile file(CC_WINDOWS_ICON_FILE);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray ico = file.readAll();
-    ASSERT_GE(ico.size(), 22 + 40 + 64 + 512 + 128);
+    const int largerSizes[] = {16, 24, 48, 64, 128, 256};
+    const int entries = 1 + int(std::size(largerSizes));
+    ASSERT_GE(ico.size(), 6 + 16 * entries + 40 + 64 + 512 + 128);
     EXPECT_EQ(Le(ico, 0, 2), 0u);
     EXPECT_EQ(Le(ico, 2, 2), 1u);  // icon, not cursor
-    ASSERT_EQ(Le(ico, 4, 2), 1u);  // one image
+    ASSERT_EQ(Le(ico, 4, 2), uint32_t(entries));
+    uint32_t end = 6 + 16 * entries;  // the images follow each other in the entries' order
+    for (int i = 1; i < entries; ++i) {
+        const int size = largerSizes[i - 1];
+        SCOPED_TRACE(size);
+        const int entry = 6 + 16 * i;
+        EXPECT_EQ(Le(ico, entry, 1), uint32_t(size % 256));
+        EXPECT_EQ(Le(ico, entry + 1, 1), uint32_t(size % 256));
+        EXPECT_EQ(Le(ico, entry + 6, 2), 32u);
+        QFile png(QString(CC_ICON_FOLDER "/hicolor/%1x%1.png").arg(size));
+        ASSERT_TRUE(png.open(QIODevice::ReadOnly));
+        const uint32_t pngBytes = Le(ico, entry + 8, 4);
+        const uint32_t pngOffset = Le(ico, entry + 12, 4);
+        ASSERT_LE(pngOffset + pngBytes, uint32_t(ico.size()));
+        EXPECT_EQ(ico.mid(int(pngOffset), int(pngBytes)), png.readAll());
+        end = std::max(end, pngOffset + pngBytes);
+    }
+    EXPECT_EQ(end, uint32_t(ico.size()));
+
     EXPECT_EQ(Le(ico, 6, 1), 32u);
     EXPECT_EQ(Le(ico, 7, 1), 32u);
     EXPECT_EQ(Le(ico, 8, 1), 16u);
     EXPECT_EQ(Le(ico, 12, 2), 4u);
     const uint32_t bytes = Le(ico, 14, 4);
     const uint32_t offset = Le(ico, 18, 4);
-    ASSERT_EQ(offset + bytes, uint32_t(ico.size()));
+    ASSERT_EQ(offset, uint32_t(6 + 16 * entries));
     ASSERT_EQ(Le(ico, offset, 4), 40u);
     EXPECT_EQ(Le(ico, offset + 4, 4), 32u);
     EXPECT_EQ(Le(ico, offset + 8, 4), 64u);  // colour rows and mask rows
@@ -161,7 +221,7 @@ TEST(EmbeddedArt, WindowsIconFileMatchesThePngIcon) {
             ASSERT_EQ(palette[index], png.pixel(x, y) | 0xff000000) << x << "," << y;
         }
     }
-    for (int i = pixels + 512; i < ico.size(); ++i) {
+    for (int i = pixels + 512; i < int(offset + bytes); ++i) {
         ASSERT_EQ(uint8_t(ico[i]), 0u) << "mask byte " << i - pixels - 512;
     }
 }

@@ -35,6 +35,7 @@
 
 #include "embedded_art.h"
 #include "horizontal_up_down.h"
+#include "layout_scale.h"
 #include "skill_list.h"
 
 namespace corvantis {
@@ -544,13 +545,35 @@ TEST_F(CharacterSheet, PortraitArrowsStepThroughThePortraitsUpToTheLimits) {
               QImage(PortraitResourcePath(3)).convertToFormat(QImage::Format_RGB32));
 }
 
+// On a high-resolution screen (the tests run at 100 %, and again at 200 % and 300 % by
+// QT_SCALE_FACTOR) the portrait is the picture drawn for the screen's scale, shown pixel for pixel
+// in the same 97 x 145 of the window's units: sharp, not enlarged.
+TEST_F(CharacterSheet, ThePortraitIsThePictureDrawnForTheScreensScale) {
+    auto* image = Find<QLabel>("Image1");
+    const qreal ratio = image->devicePixelRatioF();
+    const int scale = PictureScale(ratio, kLargestPortraitScale);
+    for (const int index : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << "portrait " << index << " at " << ratio);
+        const QImage picture =
+            QImage(PortraitResourcePath(index, scale)).convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(image->pixmap().devicePixelRatio(), scale);
+        EXPECT_EQ(image->pixmap().toImage().convertToFormat(QImage::Format_RGB32), picture);
+        EXPECT_EQ(image->size(), QSize(97, 145));
+        if (ratio == scale) {
+            const QImage onScreen = image->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            EXPECT_EQ(onScreen.size(), picture.size());
+            EXPECT_EQ(onScreen, picture);
+        }
+        ClickPortraitArrow(true);
+    }
+}
+
 TEST_F(CharacterSheet, TabGoesThroughTheSheetInOrderWithTheSexPairAtOnePlace) {
-    const QStringList maleOrder{"fname",  "lname",  "ComboBox1", "RadioButton1", "mid1",
-                                "mid2",   "UpDown1", "hair",     "eyes",         "ComboBox4",
-                                "history", "aggr",   "lead",     "self",         "stam",
-                                "snip",   "demo",   "elec",      "assa",         "gren",
-                                "stea",   "height", "weight",    "ComboBox2",    "ComboBox3",
-                                "year",   "Button1"};
+    const QStringList maleOrder{
+        "fname",  "lname",  "ComboBox1", "RadioButton1", "mid1", "mid2",   "UpDown1",
+        "hair",   "eyes",   "ComboBox4", "history",      "aggr", "lead",   "self",
+        "stam",   "snip",   "demo",      "elec",         "assa", "gren",   "stea",
+        "height", "weight", "ComboBox2", "ComboBox3",    "year", "Button1"};
     QStringList femaleOrder = maleOrder;
     femaleOrder.replace(femaleOrder.indexOf("RadioButton1"), "RadioButton2");
     auto focusedName = [] {
@@ -605,10 +628,9 @@ TEST_F(CharacterSheet, PortraitUpDownStepsThePortraitByKeys) {
     struct Step {
         Qt::Key key;
         int picIndex;
-    } steps[] = {{Qt::Key_Right, 1},  {Qt::Key_Up, 2},        {Qt::Key_Left, 1},
-                 {Qt::Key_Down, 0},   {Qt::Key_Left, 30},      {Qt::Key_Right, 0},
-                 {Qt::Key_PageDown, 1}, {Qt::Key_PageUp, 0},   {Qt::Key_End, 30},
-                 {Qt::Key_Home, 0}};
+    } steps[] = {{Qt::Key_Right, 1}, {Qt::Key_Up, 2},    {Qt::Key_Left, 1},     {Qt::Key_Down, 0},
+                 {Qt::Key_Left, 30}, {Qt::Key_Right, 0}, {Qt::Key_PageDown, 1}, {Qt::Key_PageUp, 0},
+                 {Qt::Key_End, 30},  {Qt::Key_Home, 0}};
     for (const Step& step : steps) {
         QTest::keyClick(upDown, step.key);
         EXPECT_EQ(m_window->picIndex(), step.picIndex) << step.key;
@@ -941,8 +963,7 @@ TEST_F(CharacterSheet, ClosingAsksOnlyAboutChangesSinceTheLastSaveOrOpen) {
         {"a skill moved", [this] { PressKeys(3, Qt::Key_PageUp); }, true},
         {"the portrait stepped", [this] { ClickPortraitArrow(true); }, true},
         {"Female chosen",
-         [this] { QTest::mouseClick(Find<QRadioButton>("RadioButton2"), Qt::LeftButton); },
-         true},
+         [this] { QTest::mouseClick(Find<QRadioButton>("RadioButton2"), Qt::LeftButton); }, true},
         {"created",
          [this] {
              Type("lname", "Smith");
@@ -954,8 +975,7 @@ TEST_F(CharacterSheet, ClosingAsksOnlyAboutChangesSinceTheLastSaveOrOpen) {
         {"opened",
          [this] {
              ModalCloser closer;
-             m_window->OpenOperativeFile(std::filesystem::current_path() /
-                                           "data/actor/Smith.act");
+             m_window->OpenOperativeFile(std::filesystem::current_path() / "data/actor/Smith.act");
          },
          false},
         {"changed after opening", [this] { Type("eyes", "Blue"); }, true},

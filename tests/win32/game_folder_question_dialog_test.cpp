@@ -25,9 +25,9 @@ HINSTANCE ThisProgram() {
 
 const std::wstring kCaption = Widen(GameFolderQuestion().dialog.caption);
 
-const std::vector<FoundGame> kFound = {{"C:\\Games\\Corvantis", "Games"},
-                                       {"D:\\SteamLibrary\\steamapps\\common\\Corvantis",
-                                        "Steam library"}};
+const std::vector<FoundGame> kFound = {
+    {"C:\\Games\\Corvantis", "Games"},
+    {"D:\\SteamLibrary\\steamapps\\common\\Corvantis", "Steam library"}};
 
 std::vector<FoundGame> FindTwo(const std::atomic<bool>&) {
     return kFound;
@@ -78,9 +78,9 @@ TEST(GameFolderQuestionDialog, SearchesOffTheWindowsThreadAndListsWhatItFound) {
         test::WaitUntil([&] { return SearchEnded(window); });
         lines = ListLines(window);
         statusAfter = Status(window);
-        selected = SendMessageW(GetDlgItem(window, GameFolderQuestionDialog::kListId),
-                                LB_GETCURSEL, 0, 0);
-        test::PostKeyToFocus(window, VK_RETURN);  // Use This Folder, the default
+        selected =
+            SendMessageW(GetDlgItem(window, GameFolderQuestionDialog::kListId), LB_GETCURSEL, 0, 0);
+        EXPECT_TRUE(test::SendKeyThatCloses(window, VK_RETURN));  // Use This Folder, the default
     });
     const std::optional<fs::path> chosen = dialog.Ask(owner.Handle(), std::nullopt);
     EXPECT_TRUE(answer.Found());
@@ -119,19 +119,18 @@ TEST(GameFolderQuestionDialog, EachAnswerGivesItsFolder) {
         const std::string answer = c.answer;
         std::atomic<int> chooserCalls{0};
         fs::path chooserStart;
-        GameFolderQuestionDialog dialog(
-            ThisProgram(), &FindTwo, [&](HWND, const fs::path& start) {
-                chooserStart = start;
-                ++chooserCalls;
-                return c.chooserAnswers ? std::optional<fs::path>(browsed) : std::nullopt;
-            });
+        GameFolderQuestionDialog dialog(ThisProgram(), &FindTwo, [&](HWND, const fs::path& start) {
+            chooserStart = start;
+            ++chooserCalls;
+            return c.chooserAnswers ? std::optional<fs::path>(browsed) : std::nullopt;
+        });
         test::ModalAnswer act(kCaption, [&](HWND window) {
             test::WaitUntil([&] { return SearchEnded(window); });
             const HWND list = GetDlgItem(window, GameFolderQuestionDialog::kListId);
             if (answer == "Not Now") {
                 PostMessageW(GetDlgItem(window, IDCANCEL), BM_CLICK, 0, 0);
             } else if (answer == "Escape") {
-                test::PostKeyToFocus(window, VK_ESCAPE);
+                EXPECT_TRUE(test::SendKeyThatCloses(window, VK_ESCAPE));
             } else if (answer == "close box") {
                 PostMessageW(window, WM_SYSCOMMAND, SC_CLOSE, 0);
             } else if (answer == "second line, Use This Folder") {
@@ -143,8 +142,8 @@ TEST(GameFolderQuestionDialog, EachAnswerGivesItsFolder) {
                              MAKEWPARAM(GameFolderQuestionDialog::kListId, LBN_DBLCLK),
                              reinterpret_cast<LPARAM>(list));
             } else {
-                PostMessageW(GetDlgItem(window, GameFolderQuestionDialog::kBrowseId), BM_CLICK,
-                             0, 0);
+                PostMessageW(GetDlgItem(window, GameFolderQuestionDialog::kBrowseId), BM_CLICK, 0,
+                             0);
                 if (!c.chooserAnswers) {
                     test::WaitUntil([&] { return chooserCalls > 0; });
                     PostMessageW(GetDlgItem(window, IDCANCEL), BM_CLICK, 0, 0);

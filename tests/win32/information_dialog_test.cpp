@@ -61,6 +61,33 @@ TEST(InformationDialog, ShowsTheTablesTextsWithTheFocusOnOk) {
     }
 }
 
+// A one-line text on a panel (the About box's credit) ends inside the panel's frame, with a gap.
+TEST(InformationDialog, OneLineTextsEndWithinTheirPanel) {
+    MainWindow owner(ThisProgram());
+    owner.Show(SW_SHOWNORMAL);
+    for (const DialogTable* table : kTables) {
+        SCOPED_TRACE(table->name);
+        InformationDialog dialog(ThisProgram(), *table);
+        std::vector<std::string> beyond;
+        test::ModalAnswer answer(Widen(table->caption), [&](HWND window) {
+            for (const DialogControl& control : table->controls) {
+                if (control.kind != ControlKind::Label || control.wordWrap || !*control.parent)
+                    continue;
+                RECT label{};
+                RECT panel{};
+                GetWindowRect(ChildNamed(window, control.name), &label);
+                GetWindowRect(ChildNamed(window, control.parent), &panel);
+                // The frame's two pixels, and as much again of gap.
+                if (label.right > panel.right - 4) beyond.push_back(control.name);
+            }
+            PostMessageW(GetDlgItem(window, IDOK), BM_CLICK, 0, 0);
+        });
+        dialog.ShowModal(owner.Handle());
+        EXPECT_TRUE(answer.Found());
+        EXPECT_EQ(beyond, std::vector<std::string>{});
+    }
+}
+
 // Screen readers read a dialog's children in their order: the table's reading order.
 TEST(InformationDialog, ChildrenStandInTheTablesReadingOrder) {
     MainWindow owner(ThisProgram());
@@ -81,12 +108,14 @@ TEST(InformationDialog, ChildrenStandInTheTablesReadingOrder) {
         });
         dialog.ShowModal(owner.Handle());
         EXPECT_TRUE(answer.Found());
-        EXPECT_EQ(order, std::vector<std::string>(table->readingOrder.begin(),
-                                                  table->readingOrder.end()));
+        EXPECT_EQ(order,
+                  std::vector<std::string>(table->readingOrder.begin(), table->readingOrder.end()));
     }
 }
 
-// Escape first, then each way of closing: Escape must not have ended the dialog already.
+// Escape first, then each way of closing: Escape must not have ended the dialog already. The keys
+// come as the keyboard gives them, through the dialog's own loop and its dialog manager, and in
+// the order sent, so Enter and Alt+F4 find the dialog open only if Escape left it so.
 TEST(InformationDialog, OkEnterAndTheCloseBoxEndItWhileEscapeDoesNothing) {
     const struct {
         const char* way;
@@ -95,16 +124,19 @@ TEST(InformationDialog, OkEnterAndTheCloseBoxEndItWhileEscapeDoesNothing) {
     } ways[] = {
         {"OK clicked", kOkResult,
          [](HWND window) { PostMessageW(GetDlgItem(window, IDOK), BM_CLICK, 0, 0); }},
-        {"Enter", kOkResult, [](HWND window) { test::PostKeyToFocus(window, VK_RETURN); }},
-        {"close box, Alt+F4", kClosedResult,
+        {"Enter", kOkResult,
+         [](HWND window) { EXPECT_TRUE(test::SendKeyThatCloses(window, VK_RETURN)); }},
+        {"close box", kClosedResult,
          [](HWND window) { PostMessageW(window, WM_SYSCOMMAND, SC_CLOSE, 0); }},
+        {"Alt+F4", kClosedResult,
+         [](HWND window) { EXPECT_TRUE(test::SendKeyThatCloses(window, VK_F4, VK_MENU)); }},
     };
     for (const DialogTable* table : kTables) {
         InformationDialog dialog(ThisProgram(), *table);
         for (const auto& way : ways) {
             SCOPED_TRACE(std::string(table->name) + ": " + way.way);
             test::ModalAnswer answer(Widen(table->caption), [&](HWND window) {
-                test::PostKeyToFocus(window, VK_ESCAPE);
+                test::SendKey(window, VK_ESCAPE);
                 way.close(window);
             });
             EXPECT_EQ(dialog.ShowModal(nullptr), way.result);

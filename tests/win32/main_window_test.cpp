@@ -20,6 +20,7 @@
 #include "game_folder_rule.h"
 #include "menu_bar.h"
 #include "message_loop.h"
+#include "portrait_images.h"
 #include "question.h"
 #include "sheet_controls.h"
 #include "sheet_messages.h"
@@ -280,15 +281,94 @@ TEST(MainWindow, ThePortraitArrowsWrapAroundThePortraitsAndTheUpDownStopsAtItsLi
     EXPECT_EQ(window.PicIndex(), 0);
 }
 
+// A top-down 32-bit picture of `size` and a memory context drawing into it.
+struct Canvas {
+    explicit Canvas(SIZE size) : size(size), context(CreateCompatibleDC(nullptr)) {
+        BITMAPINFO info{};
+        info.bmiHeader.biSize = sizeof(info.bmiHeader);
+        info.bmiHeader.biWidth = size.cx;
+        info.bmiHeader.biHeight = -size.cy;
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        bitmap = CreateDIBSection(context, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+        old = SelectObject(context, bitmap);
+    }
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+    ~Canvas() {
+        SelectObject(context, old);
+        DeleteObject(bitmap);
+        DeleteDC(context);
+    }
+    // The colour of the pixel at x, y.
+    DWORD At(int x, int y) const {
+        GdiFlush();
+        return static_cast<const DWORD*>(bits)[y * size.cx + x] & 0xffffff;
+    }
+
+    SIZE size;
+    HDC context;
+    HBITMAP bitmap = nullptr;
+    HGDIOBJ old = nullptr;
+    void* bits = nullptr;
+};
+
+// At 200 % and 300 % the portrait is the picture drawn at that scale, in the portrait's place at
+// the sheet's scale: pixel for pixel where the sheet's scale is that whole scale (sharp, not an
+// enlarged 97 x 145), else that picture made smoothly as much smaller as the sheet is (the sheet
+// follows the font's size, which need not grow as fast as the setting); at 100 % the portrait's
+// own picture. A step of the arrows keeps to the scale, and the scale follows the setting back.
+TEST(MainWindow, ThePortraitIsThePictureDrawnForTheSettingAtTheSheetsScale) {
+    MainWindow window(ThisProgram());
+    window.Show(SW_SHOWNORMAL);
+    const HWND image = window.Control(kPortraitImage);
+    for (const int dpi : {96, 192, 288, 96}) {
+        SCOPED_TRACE(dpi);
+        window.LayOut(dpi);
+        const int scale = dpi / 96;
+        const SIZE drawn{ScaleLength(97, window.Scale()), ScaleLength(145, window.Scale())};
+        for (const int step : {0, 1}) {
+            if (step) ClickArrow(window.Handle(), window.Control(kPortraitUpDown), true);
+            SCOPED_TRACE(window.PicIndex());
+            RECT client{};
+            GetClientRect(image, &client);
+            ASSERT_GE(client.right, drawn.cx);
+            ASSERT_GE(client.bottom, drawn.cy);
+            const Canvas printed({client.right, client.bottom});
+            SendMessageW(image, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(printed.context),
+                         PRF_CLIENT);
+
+            const GdiBitmap picture = LoadPortraitBitmap(ThisProgram(), window.PicIndex(), scale);
+            const Canvas expected(drawn);
+            const HDC source = CreateCompatibleDC(nullptr);
+            const HGDIOBJ old = SelectObject(source, picture.Handle());
+            SetStretchBltMode(expected.context, HALFTONE);
+            SetBrushOrgEx(expected.context, 0, 0, nullptr);
+            StretchBlt(expected.context, 0, 0, drawn.cx, drawn.cy, source, 0, 0, 97 * scale,
+                       145 * scale, SRCCOPY);
+            SelectObject(source, old);
+            DeleteDC(source);
+
+            int differing = 0;
+            for (int y = 0; y < drawn.cy; ++y)
+                for (int x = 0; x < drawn.cx; ++x)
+                    if (printed.At(x, y) != expected.At(x, y)) ++differing;
+            EXPECT_EQ(differing, 0);
+        }
+    }
+}
+
 // A sheet filled in as a player fills it, and the values Create Character must read from it.
 SheetValues FillSheet(MainWindow& window) {
     const struct {
         const char* name;
         const wchar_t* text;
-    } fields[] = {{"fname", L"Zo\u00EB"},   {"lname", L"Novak"},     {"ComboBox1", L"Polish"},
-                  {"mid1", L"RCT0042"},     {"mid2", L"B1234"},      {"hair", L"Brown"},
-                  {"eyes", L"Green"},       {"ComboBox4", L"Sniper"}, {"height", L"6"},
-                  {"weight", L"180"},       {"ComboBox2", L"Mar"},   {"ComboBox3", L"14"},
+    } fields[] = {{"fname", L"Zo\u00EB"},   {"lname", L"Novak"},
+                  {"ComboBox1", L"Polish"}, {"mid1", L"RCT0042"},
+                  {"mid2", L"B1234"},       {"hair", L"Brown"},
+                  {"eyes", L"Green"},       {"ComboBox4", L"Sniper"},
+                  {"height", L"6"},         {"weight", L"180"},
+                  {"ComboBox2", L"Mar"},    {"ComboBox3", L"14"},
                   {"year", L"71"},          {"history", L"First line\r\nSecond line"}};
     for (const auto& field : fields) SetWindowTextW(window.Control(field.name), field.text);
     SendMessageW(window.Control(kFemaleButton), BM_CLICK, 0, 0);
@@ -553,11 +633,11 @@ TEST(MainWindow, ARefusalFocusesTheFieldToFixWithItsTextSelected) {
         const char* field;
         const wchar_t* text;
     } cases[] = {
-        {"lname", L"Nowa\u0141"},   // a letter the game's code page lacks
+        {"lname", L"Nowa\u0141"},  // a letter the game's code page lacks
         {"fname", L"\u0141ucja"},
         {"history", L"\u20AC ok \u0142"},
         {"ComboBox1", L"\u0141otwa"},  // the nationality, a drop-down list with a text field
-        {"lname", L"   "},          // a last name of blanks only
+        {"lname", L"   "},             // a last name of blanks only
     };
     for (const auto& refused : cases) {
         SCOPED_TRACE(refused.field);
@@ -658,8 +738,8 @@ bool QuitPosted() {
     return PeekMessageW(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE) != FALSE;
 }
 
-// Closing the window and File > Exit ask before dropping changes, and only then; Cancel (also Escape and
-// Enter, it being the default) keeps the sheet, Discard ends the program.
+// Closing the window and File > Exit ask before dropping changes, and only then; Cancel (also
+// Escape and Enter, it being the default) keeps the sheet, Discard ends the program.
 TEST(MainWindow, ClosingAChangedSheetAsksFirst) {
     const struct {
         const char* situation;
@@ -824,10 +904,12 @@ TEST(MainWindow, AMovedBarTellsScreenReadersThePointsLeft) {
     if (!hook) GTEST_SKIP() << "no accessibility events here";
     const HWND bar = window.Control("aggr");
     test::PressKey(window.Handle(), bar, VK_RIGHT);
-    test::WaitUntil([&] {
-        test::PumpMessages(window.Handle());
-        return !HeardEvents().empty();
-    }, std::chrono::seconds(2));
+    test::WaitUntil(
+        [&] {
+            test::PumpMessages(window.Handle());
+            return !HeardEvents().empty();
+        },
+        std::chrono::seconds(2));
     UnhookWinEvent(hook);
     if (HeardEvents().empty()) GTEST_SKIP() << "this system delivers no accessibility events";
     auto heard = [](DWORD event, HWND from) {
@@ -887,10 +969,10 @@ TEST(MainWindow, AltLettersAndF10ReachTheMenus) {
         const char* keys;
         std::initializer_list<std::pair<WORD, bool>> sequence;
     } ways[] = {
-        {"Alt+H, A", {{VK_MENU, true}, {'H', true}, {'H', false}, {VK_MENU, false},
-                      {'A', true}, {'A', false}}},
-        {"F10, H, A", {{VK_F10, true}, {VK_F10, false}, {'H', true}, {'H', false},
-                       {'A', true}, {'A', false}}},
+        {"Alt+H, A",
+         {{VK_MENU, true}, {'H', true}, {'H', false}, {VK_MENU, false}, {'A', true}, {'A', false}}},
+        {"F10, H, A",
+         {{VK_F10, true}, {VK_F10, false}, {'H', true}, {'H', false}, {'A', true}, {'A', false}}},
     };
     for (const auto& way : ways) {
         SCOPED_TRACE(way.keys);

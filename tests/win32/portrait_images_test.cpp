@@ -37,10 +37,31 @@ TEST(PortraitImages, AllThirtyOnePortraitsDecodeAt97By145AndDiffer) {
     }
 }
 
+// For high-resolution screens: each portrait drawn at twice and three times its size.
+TEST(PortraitImages, EveryPortraitDecodesAtTwiceAndThreeTimesItsSize) {
+    ASSERT_EQ(LargestPortraitScale(), 3);
+    for (int scale = 2; scale <= LargestPortraitScale(); ++scale) {
+        for (int index = 0; index < PortraitCount(); ++index) {
+            SCOPED_TRACE(testing::Message() << "portrait " << index << " at " << scale);
+            const GdiBitmap portrait = LoadPortraitBitmap(ThisProgram(), index, scale);
+            ASSERT_TRUE(portrait);
+            BITMAP shape{};
+            Pixels(portrait, shape);
+            EXPECT_EQ(shape.bmWidth, 97 * scale);
+            EXPECT_EQ(shape.bmHeight, 145 * scale);
+        }
+    }
+}
+
 TEST(PortraitImages, NoPictureOutsideTheSet) {
     for (const int index : {-1, 31, 500}) {
         SCOPED_TRACE(index);
         EXPECT_FALSE(LoadPortraitBitmap(ThisProgram(), index));
+        EXPECT_FALSE(LoadPortraitBitmap(ThisProgram(), index, 2));
+    }
+    for (const int scale : {0, 4}) {
+        SCOPED_TRACE(scale);
+        EXPECT_FALSE(LoadPortraitBitmap(ThisProgram(), 0, scale));
     }
 }
 

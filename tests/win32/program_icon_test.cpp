@@ -41,7 +41,7 @@ std::vector<unsigned char> Resource(const wchar_t* name, const wchar_t* type) {
     return {bytes, bytes + SizeofResource(ThisProgram(), found)};
 }
 
-TEST(ProgramIcon, HoldsThe16ColourPictureAndTheLargerDesktopSizes) {
+TEST(ProgramIcon, HoldsThe16ColourPictureAndEveryOtherDesktopSize) {
     const std::vector<unsigned char> group = Resource(TEXT(CC_PROGRAM_ICON_NAME), RT_GROUP_ICON);
     ASSERT_GE(group.size(), sizeof(GroupIconHeader));
     const auto* header = reinterpret_cast<const GroupIconHeader*>(group.data());
@@ -49,7 +49,7 @@ TEST(ProgramIcon, HoldsThe16ColourPictureAndTheLargerDesktopSizes) {
     ASSERT_EQ(group.size(), sizeof(GroupIconHeader) + header->count * sizeof(GroupIconEntry));
     const auto* entries = reinterpret_cast<const GroupIconEntry*>(header + 1);
 
-    const int expectedSizes[] = {32, 48, 64, 128, 256};
+    const int expectedSizes[] = {32, 16, 24, 48, 64, 128, 256};
     ASSERT_EQ(header->count, std::size(expectedSizes));
     for (int i = 0; i < header->count; ++i) {
         SCOPED_TRACE(expectedSizes[i]);
@@ -71,9 +71,12 @@ TEST(ProgramIcon, HoldsThe16ColourPictureAndTheLargerDesktopSizes) {
     std::ifstream file(CC_COMMITTED_ICON, std::ios::binary);
     ASSERT_TRUE(file) << CC_COMMITTED_ICON;
     const std::vector<unsigned char> ico{std::istreambuf_iterator<char>(file), {}};
-    ASSERT_EQ(ico.size(), 6 + 16 + entries[0].bytes);
-    EXPECT_EQ(Resource(MAKEINTRESOURCEW(entries[0].id), RT_ICON),
-              std::vector<unsigned char>(ico.begin() + 22, ico.end()));
+    ASSERT_GE(ico.size(), 6u + 16u);
+    const DWORD offset = ico[18] | ico[19] << 8 | ico[20] << 16 | DWORD(ico[21]) << 24;
+    ASSERT_GE(ico.size(), offset + entries[0].bytes);
+    EXPECT_EQ(
+        Resource(MAKEINTRESOURCEW(entries[0].id), RT_ICON),
+        std::vector<unsigned char>(ico.begin() + offset, ico.begin() + offset + entries[0].bytes));
 }
 
 TEST(ProgramIcon, LoadsAtEverySizeTheSystemAsksFor) {

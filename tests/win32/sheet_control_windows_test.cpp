@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "main_window.h"
-#include "window_test_support.h"
 #include "wide_text.h"
+#include "window_test_support.h"
 
 namespace corvantis {
 namespace {
@@ -93,8 +93,7 @@ TEST(SheetControlWindows, ControlsCarryTheirKindsNamesTextsAndStartingState) {
             case ControlKind::Memo:
                 EXPECT_EQ(className, L"Edit");
                 EXPECT_EQ(test::WindowText(child), Widen(control.text));
-                EXPECT_EQ(SendMessageW(child, EM_GETLIMITTEXT, 0, 0),
-                          EffectiveMaxLength(control));
+                EXPECT_EQ(SendMessageW(child, EM_GETLIMITTEXT, 0, 0), EffectiveMaxLength(control));
                 EXPECT_EQ((GetWindowLongPtrW(child, GWL_STYLE) & ES_MULTILINE) != 0,
                           control.kind == ControlKind::Memo);
                 break;
@@ -168,6 +167,102 @@ TEST(SheetControlWindows, ControlsCarryTheirKindsNamesTextsAndStartingState) {
     EXPECT_EQ(test::WindowText(window.Control(kRemainingPointsLabel)), L"340");
     EXPECT_EQ(test::WindowText(window.Control(kPortraitImage)),
               Widen(PortraitAccessibleName(0, 31)));
+}
+
+// The settings a player meets: 100, 125, 150, 175 and 200 percent.
+constexpr int kSettings[] = {96, 120, 144, 168, 192};
+
+// A text's size in the font `window` draws with.
+SIZE TextSizeIn(HWND window, const std::wstring& text) {
+    const HDC context = GetDC(window);
+    const HGDIOBJ old =
+        SelectObject(context, reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0)));
+    SIZE size{};
+    GetTextExtentPoint32W(context, text.c_str(), static_cast<int>(text.size()), &size);
+    SelectObject(context, old);
+    ReleaseDC(window, context);
+    return size;
+}
+
+// Where an edit draws its text: its formatting rectangle, within its client area.
+RECT TextRectangle(HWND edit) {
+    RECT format{};
+    SendMessageW(edit, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&format));
+    RECT client{};
+    GetClientRect(edit, &client);
+    RECT shown{};
+    IntersectRect(&shown, &format, &client);
+    return shown;
+}
+
+// Each field's starting text, its list's items and a text of its length where that is short, as
+// they stand in its box: measured in the font the field uses against the rectangle its text is
+// drawn in; the boxes themselves where the table puts them.
+TEST(SheetControlWindows, EveryFieldShowsItsTextsWholeAtEachSetting) {
+    MainWindow window(ThisProgram());
+    for (const int dpi : kSettings) {
+        SCOPED_TRACE(dpi);
+        window.LayOut(dpi);
+        ExpectPlacesFollowTheTable(window);
+        for (const SheetControl& control : SheetControls()) {
+            if (control.kind != ControlKind::Edit && control.kind != ControlKind::ComboBox)
+                continue;
+            SCOPED_TRACE(control.objectName);
+            HWND field = window.Control(control.objectName);
+            if (control.kind == ControlKind::ComboBox) {
+                COMBOBOXINFO info{};
+                info.cbSize = sizeof(info);
+                GetComboBoxInfo(field, &info);
+                field = info.hwndItem;
+            }
+            const RECT shown = TextRectangle(field);
+            for (const std::string& text : TextsShownWhole(control)) {
+                SCOPED_TRACE(text);
+                const SIZE size = TextSizeIn(field, Widen(text));
+                EXPECT_LE(size.cx, shown.right - shown.left);
+                EXPECT_LE(size.cy, shown.bottom - shown.top);
+            }
+        }
+    }
+}
+
+// A label grows to the right with its text: it never reaches the control beside it, and its
+// text, drawn from its top, never reaches the control below it.
+TEST(SheetControlWindows, LabelsKeepAGapToWhatStandsBesideThemAtEachSetting) {
+    MainWindow window(ThisProgram());
+    const std::vector<SheetControl>& table = SheetControls();
+    auto overlap = [](int a, int aLength, int b, int bLength) {
+        return a < b + bLength && b < a + aLength;
+    };
+    for (const int dpi : kSettings) {
+        SCOPED_TRACE(dpi);
+        window.LayOut(dpi);
+        const int gap = ScaleLength(2, window.Scale());
+        for (const SheetControl& label : table) {
+            if (label.kind != ControlKind::Label) continue;
+            SCOPED_TRACE(label.objectName);
+            const HWND labelWindow = window.Control(label.objectName);
+            const ControlRect placed = PlaceOf(labelWindow);
+            const std::wstring text = test::WindowText(labelWindow);
+            const int textHeight = text.empty() ? 0 : TextSizeIn(labelWindow, text).cy;
+            for (const SheetControl& other : table) {
+                const ControlRect& a = label.rect;
+                const ControlRect& b = other.rect;
+                const bool beside = b.left > a.left && overlap(a.top, a.height, b.top, b.height);
+                const bool below =
+                    b.top >= a.top + a.height && overlap(a.left, a.width, b.left, b.width);
+                if (!beside && !below) continue;
+                SCOPED_TRACE(other.objectName);
+                const ControlRect otherPlaced = PlaceOf(window.Control(other.objectName));
+                if (beside) {
+                    EXPECT_LE(placed.left + placed.width + gap, otherPlaced.left);
+                }
+                if (below) {
+                    EXPECT_LE(placed.top + textHeight, otherPlaced.top);
+                }
+            }
+        }
+    }
 }
 
 // The controls Tab reaches, by their tab places; the radio pair is reached at one place.

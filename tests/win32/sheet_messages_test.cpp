@@ -69,8 +69,12 @@ TEST(SheetMessages, EachQuestionShowsItsIconButtonsAndDefaultFromItsData) {
     MainWindow owner(GetModuleHandleW(nullptr));
     owner.Show(SW_SHOWNORMAL);
     for (const auto& c : cases) {
-        for (const bool goAhead : {false, true}) {
-            SCOPED_TRACE(std::string(c.name) + (goAhead ? ", go ahead" : ", Enter"));
+        // Enter and Escape as the keyboard gives them; the go-ahead button clicked.
+        for (const WORD key : {WORD{VK_RETURN}, WORD{VK_ESCAPE}, WORD{0}}) {
+            const bool goAhead = key == 0;
+            SCOPED_TRACE(std::string(c.name) + (goAhead            ? ", go ahead"
+                                                : key == VK_RETURN ? ", Enter"
+                                                                   : ", Escape"));
             std::wstring text;
             std::vector<std::wstring> captions;
             LRESULT defaultId = 0;
@@ -85,7 +89,7 @@ TEST(SheetMessages, EachQuestionShowsItsIconButtonsAndDefaultFromItsData) {
                     PostMessageW(GetDlgItem(box, QuestionButtonId(c.question, kGoAheadAnswer)),
                                  BM_CLICK, 0, 0);
                 } else {
-                    test::PostKeyToFocus(box, VK_RETURN);
+                    EXPECT_TRUE(test::SendKeyThatCloses(box, key));
                 }
             });
             const int chosen = AskQuestion(owner.Handle(), c.question);
@@ -99,6 +103,16 @@ TEST(SheetMessages, EachQuestionShowsItsIconButtonsAndDefaultFromItsData) {
             EXPECT_EQ(icon, IconPixels(LoadIconW(nullptr, c.icon)));
         }
     }
+}
+
+// The warning's one button answers Enter, as in any box of the system.
+TEST(SheetMessages, EnterClosesAWarning) {
+    MainWindow owner(GetModuleHandleW(nullptr));
+    owner.Show(SW_SHOWNORMAL);
+    test::ModalAnswer answer(
+        kMessageCaption, [](HWND box) { EXPECT_TRUE(test::SendKeyThatCloses(box, VK_RETURN)); });
+    ShowSheetWarning(owner.Handle(), "The last name is empty.");
+    EXPECT_TRUE(answer.Found());
 }
 
 }  // namespace

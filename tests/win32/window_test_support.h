@@ -8,8 +8,8 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -158,6 +158,38 @@ inline void PostKeyToFocus(HWND window, WPARAM key) {
     PostMessageW(focus ? focus : window, WM_KEYUP, key, static_cast<LPARAM>(0xC0000001u));
 }
 
+// A key pressed and released as the keyboard gives it, with `modifier` (VK_MENU, VK_CONTROL...)
+// held when given: through the system's input queue to the focused control of `window`'s thread
+// (made the foreground window first), so that it takes the path real keys take, a modal dialog's
+// own loop and its dialog manager included. Keys sent one after another arrive in that order.
+inline void SendKey(HWND window, WORD key, WORD modifier = 0) {
+    SetForegroundWindow(window);
+    std::vector<INPUT> inputs;
+    auto add = [&](WORD virtualKey, DWORD flags) {
+        INPUT input{};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = virtualKey;
+        input.ki.dwFlags = flags;
+        inputs.push_back(input);
+    };
+    if (modifier) add(modifier, 0);
+    add(key, 0);
+    add(key, KEYEVENTF_KEYUP);
+    if (modifier) add(modifier, KEYEVENTF_KEYUP);
+    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+// SendKey for a key that should end the modal `window`: whether it did within a few seconds. A
+// window the key left open is closed, so that the modal call still returns.
+inline bool SendKeyThatCloses(HWND window, WORD key, WORD modifier = 0) {
+    SendKey(window, key, modifier);
+    if (WaitUntil([&] { return !IsWindow(window) || !IsWindowVisible(window); },
+                  std::chrono::seconds(10)))
+        return true;
+    PostMessageW(window, WM_CLOSE, 0, 0);
+    return false;
+}
+
 }  // namespace corvantis::test
 
 namespace corvantis::test {
@@ -170,14 +202,14 @@ public:
         wchar_t base[MAX_PATH] = {};
         GetTempPathW(MAX_PATH, base);
         static int count = 0;
-        m_path = std::filesystem::path(base) /
-                 (L"cc-game-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
-                  std::to_wstring(++count));
+        m_path =
+            std::filesystem::path(base) / (L"cc-game-" + std::to_wstring(GetCurrentProcessId()) +
+                                           L"-" + std::to_wstring(++count));
         // A folder left by an earlier run that was stopped (process numbers come round again).
         std::error_code ignored;
         std::filesystem::remove_all(m_path, ignored);
-        for (const char* folder : {"data/actor", "data/text/bios/english",
-                                   "data/text/profile/english"})
+        for (const char* folder :
+             {"data/actor", "data/text/bios/english", "data/text/profile/english"})
             std::filesystem::create_directories(m_path / folder);
     }
     ~TemporaryGameFolder() {

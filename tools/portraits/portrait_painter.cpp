@@ -53,12 +53,14 @@ QPainterPath NeckPath(const HeadGeometry& g) {
     return path;
 }
 
-QImage Downsample(const QImage& big) {
-    QImage out(kPortraitWidth, kPortraitHeight, QImage::Format_RGB888);
+QImage Downsample(const QImage& big, int scale) {
+    const int width = kPortraitWidth * scale;
+    const int height = kPortraitHeight * scale;
+    QImage out(width, height, QImage::Format_RGB888);
     const int n = kSupersample * kSupersample;
-    for (int y = 0; y < kPortraitHeight; ++y) {
+    for (int y = 0; y < height; ++y) {
         uchar* line = out.scanLine(y);
-        for (int x = 0; x < kPortraitWidth; ++x) {
+        for (int x = 0; x < width; ++x) {
             int r = 0, gr = 0, b = 0;
             for (int sy = 0; sy < kSupersample; ++sy) {
                 const QRgb* src =
@@ -112,14 +114,16 @@ HeadGeometry MakeHeadGeometry(const Operative& op) {
     return g;
 }
 
-QImage PaintPortrait(const Operative& op) {
-    QImage big(kPortraitWidth * kSupersample, kPortraitHeight * kSupersample, QImage::Format_RGB32);
+QImage PaintPortrait(const Operative& op, int scale) {
+    // The shapes are given in portrait pixels, so a larger picture is the same drawing made finer.
+    const int factor = kSupersample * scale;
+    QImage big(kPortraitWidth * factor, kPortraitHeight * factor, QImage::Format_RGB32);
     big.fill(Qt::black);
     const HeadGeometry g = MakeHeadGeometry(op);
     {
         QPainter p(&big);
         p.setRenderHint(QPainter::Antialiasing);
-        p.scale(kSupersample, kSupersample);
+        p.scale(factor, factor);
         // Each layer starts from a clean painter state.
         using Layer = void (*)(QPainter&, const Operative&, const HeadGeometry&);
         auto paint = [&](Layer layer) {
@@ -142,5 +146,5 @@ QImage PaintPortrait(const Operative& op) {
         }
         paint(PaintHeadset);
     }
-    return Downsample(big);
+    return Downsample(big, scale);
 }
