@@ -242,11 +242,35 @@ def run_checks(program, work):
             orca.wait()
 
 
+# Run by Orca's interpreter, which has the accessibility bus's Python bindings: waits until the
+# sheet's window is on the bus, so that Orca can follow the focus into it (a slow start, as under
+# the sanitizers on a busy machine, would otherwise give the focus before the reader can see it).
+WAIT_FOR_SHEET_ON_BUS = r"""
+import sys, time, pyatspi
+deadline = time.monotonic() + float(sys.argv[1])
+while time.monotonic() < deadline:
+    desktop = pyatspi.Registry.getDesktop(0)
+    for app in desktop:
+        try:
+            if app is not None and any(w is not None and w.name == "Corvantis Character Creator"
+                                       for w in app):
+                sys.exit(0)
+        except Exception:
+            pass
+    time.sleep(0.05)
+sys.exit(1)
+"""
+
+
 def drive(speech, game, home):
     found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name",
                             "^Corvantis Character Creator$"],
                            capture_output=True, text=True, check=True, timeout=30)
     window = found.stdout.split()[0]
+    on_bus = subprocess.run([ORCA_INTERPRETER, "-c", WAIT_FOR_SHEET_ON_BUS, "30"],
+                            check=False, timeout=60)
+    if on_bus.returncode != 0:
+        return ["the sheet's window never showed on the accessibility bus"]
     replaced = os.path.join(home, ".local/share/corvantis-character-creator/replaced")
     failures = []
     start = len(speech.utterances)
