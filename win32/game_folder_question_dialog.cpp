@@ -122,6 +122,8 @@ void GameFolderQuestionDialog::BuildControls(int dpi) {
         m_list = make(WC_LISTBOXW, L"",
                       WS_TABSTOP | WS_GROUP | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT,
                       WS_EX_CLIENTEDGE, table.listRect, kListId, table.listName);
+        // Its own name, the same words as on Linux, over the text above it.
+        if (m_list) m_names.Name(m_list, table.listAccessibleName);
     };
     // The list comes right after the text above it, which names it for screen readers, and
     // before the status line and the buttons below it: the order they are read and tabbed in.
@@ -230,6 +232,7 @@ INT_PTR GameFolderQuestionDialog::HandleMessage(UINT message, WPARAM wParam, LPA
             m_flow->NotNow();
             return TRUE;
         case WM_DESTROY:
+            if (m_list) m_names.Forget(m_list);
             m_flowView->SetTaskTarget(nullptr);
             DropPostedTasks();
             return FALSE;

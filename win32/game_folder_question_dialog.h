@@ -10,6 +10,7 @@
 
 #include "game_folder_question.h"
 #include "game_folder_question_flow.h"
+#include "screen_reader_names.h"
 
 namespace corvantis {
 
@@ -63,6 +64,7 @@ private:
     HWND m_window = nullptr;
     HWND m_owner = nullptr;
     HWND m_list = nullptr;
+    ScreenReaderNames m_names;
     HFONT m_font = nullptr;
     // The flow's view, kept alive by the search it starts for as long as that may post to it.
     std::shared_ptr<FlowView> m_flowView;
