@@ -18,10 +18,6 @@ QString IconResourcePath() {
     return QStringLiteral(":/icon/corvantis.png");
 }
 
-QString DesktopIconResourcePath(int size) {
-    return QStringLiteral(":/icon/hicolor/%1x%1.png").arg(size);
-}
-
 QImage DesktopIconImage(int size) {
     switch (size) {
         case 16:

@@ -17,10 +17,8 @@ QString PortraitResourcePath(int index, int scale = 1);
 // ":/icon/corvantis.png": 32 x 32 pixels in the standard 16-colour palette.
 QString IconResourcePath();
 
-// ":/icon/hicolor/<size>x<size>.png": the desktop's icon drawn for one size, for each size of
-// kDesktopIconSizes, the sizes that resources/icon/hicolor holds.
+// The sizes resources/icon/hicolor holds: the desktop's icon drawn for each.
 inline constexpr int kDesktopIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
-QString DesktopIconResourcePath(int size);
 
 // Portrait 0 and the icon as plain 32-bit pixels (RGB32, or ARGB32 where a picture has
 // transparency), the same pixels as their PNG files: the window shows them at start-up without
