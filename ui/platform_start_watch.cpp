@@ -7,8 +7,21 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstring>
 #include <vector>
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define CC_WITH_ADDRESS_SANITIZER 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) && !defined(CC_WITH_ADDRESS_SANITIZER)
+#define CC_WITH_ADDRESS_SANITIZER 1
+#endif
+#ifdef CC_WITH_ADDRESS_SANITIZER
+#include <sanitizer/common_interface_defs.h>
+#endif
 
 #include "start_up_texts.h"
 
@@ -39,6 +52,15 @@ void WriteAll(int fd, const char* text, std::size_t size) {
     }
 }
 
+// In a sanitizer build a fault found while standard error is silenced is reported to the real one.
+void SendSanitizerReportsTo(int fd) {
+#ifdef CC_WITH_ADDRESS_SANITIZER
+    __sanitizer_set_report_fd(reinterpret_cast<void*>(static_cast<std::intptr_t>(fd)));
+#else
+    (void)fd;
+#endif
+}
+
 void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtFatalMsg) {
         // Qt found no platform to start on: every one it tried had no display.
@@ -60,6 +82,7 @@ PlatformStartWatch::PlatformStartWatch() {
         ::dup2(null, STDERR_FILENO);
     }
     if (null >= 0) ::close(null);
+    if (g_watch->standardError >= 0) SendSanitizerReportsTo(g_watch->standardError);
     g_watch->previousHandler = qInstallMessageHandler(HoldMessage);
 }
 
@@ -67,6 +90,7 @@ PlatformStartWatch::~PlatformStartWatch() {
     qInstallMessageHandler(g_watch->previousHandler);
     if (g_watch->standardError >= 0) {
         ::dup2(g_watch->standardError, STDERR_FILENO);
+        SendSanitizerReportsTo(STDERR_FILENO);
         ::close(g_watch->standardError);
     }
     for (const HeldMessage& message : g_watch->held) {

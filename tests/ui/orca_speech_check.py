@@ -226,13 +226,21 @@ def run_checks(program, work):
         env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
                    XDG_DATA_HOME=os.path.join(home, ".local/share"), QT_QPA_PLATFORM="xcb",
                    QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        if "ASAN_OPTIONS" in env:
+            # The X keyboard library, which only a real display loads, hands strndup a length
+            # past the end of a string it knows ends sooner; the strict string check takes that
+            # for an overflow and ends the program before its window shows.
+            env["ASAN_OPTIONS"] += ":strict_string_checks=0"
         app = subprocess.Popen([program, game], env=env, cwd=game, stdout=subprocess.DEVNULL,
                                stderr=open(os.path.join(work, "program.err"), "w"))
         try:
-            return drive(speech, game, home)
+            failures = drive(speech, game, home, app)
         finally:
             app.kill()
             app.wait()
+        if failures:
+            failures.append(last_lines(os.path.join(work, "program.err"), "the program"))
+        return failures
     finally:
         orca.terminate()
         try:
@@ -262,11 +270,30 @@ sys.exit(1)
 """
 
 
-def drive(speech, game, home):
-    found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name",
-                            "^Corvantis Character Creator$"],
-                           capture_output=True, text=True, check=True, timeout=30)
-    window = found.stdout.split()[0]
+def last_lines(path, whose, count=40):
+    try:
+        with open(path, encoding="utf-8", errors="replace") as log:
+            lines = log.read().splitlines()[-count:]
+    except FileNotFoundError:
+        lines = []
+    return "%s printed:\n%s" % (whose, "\n".join(lines) if lines else "(nothing)")
+
+
+def drive(speech, game, home, app):
+    deadline = time.monotonic() + 30
+    while True:
+        windows = subprocess.run(["xdotool", "search", "--onlyvisible", "--name",
+                                  "^Corvantis Character Creator$"],
+                                 capture_output=True, text=True, check=False).stdout.split()
+        if windows:
+            window = windows[0]
+            break
+        if app.poll() is not None:
+            return ["the program ended with exit code %d before its window showed"
+                    % app.returncode]
+        if time.monotonic() > deadline:
+            return ["the sheet's window did not show within 30 seconds"]
+        time.sleep(0.05)
     on_bus = subprocess.run([ORCA_INTERPRETER, "-c", WAIT_FOR_SHEET_ON_BUS, "30"],
                             check=False, timeout=60)
     if on_bus.returncode != 0:
@@ -285,7 +312,7 @@ def drive(speech, game, home):
             heard, matched = speech.wait_for(start, expected)
         else:
             heard, matched = [], True
-        print("%-12s %s" % (keys, heard))
+        print("%-12s %s" % (keys, heard), flush=True)
         if not matched:
             failures.append("after %s Orca said %r, the table says %r" % (keys, heard, expected))
             speech.poll()
