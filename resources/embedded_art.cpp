@@ -1,13 +1,5 @@
 #include "embedded_art.h"
 
-// Written by unpack_art (unpacked_art.cpp).
-QImage DesktopIcon16Image();
-QImage DesktopIcon24Image();
-QImage DesktopIcon48Image();
-QImage DesktopIcon64Image();
-QImage DesktopIcon128Image();
-QImage DesktopIcon256Image();
-
 QString PortraitResourcePath(int index, int scale) {
     const QString number = QString("%1").arg(index, 2, 10, QChar('0'));
     if (scale == 1) return QString(":/portraits/portrait_%1.png").arg(number);
@@ -19,22 +11,15 @@ QString IconResourcePath() {
 }
 
 QImage DesktopIconImage(int size) {
-    switch (size) {
-        case 16:
-            return DesktopIcon16Image();
-        case 24:
-            return DesktopIcon24Image();
-        case 32:
-            return IconImage();
-        case 48:
-            return DesktopIcon48Image();
-        case 64:
-            return DesktopIcon64Image();
-        case 128:
-            return DesktopIcon128Image();
-        case 256:
-            return DesktopIcon256Image();
-        default:
-            return {};
+    const DesktopIconValues set = DesktopIconSet();
+    for (std::size_t at = 0; at + 2 <= set.count;) {
+        const auto width = static_cast<int>(set.values[at]);
+        const auto height = static_cast<int>(set.values[at + 1]);
+        if (width == size) {
+            return QImage(reinterpret_cast<const uchar*>(set.values + at + 2), width, height,
+                          width * 4, QImage::Format_ARGB32);
+        }
+        at += 2 + static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
     }
+    return {};
 }

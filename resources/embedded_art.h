@@ -4,6 +4,9 @@
 #include <QImage>
 #include <QString>
 
+#include <cstddef>
+#include <cstdint>
+
 // The portraits, one per head model, in the order of the head model table.
 constexpr int kEmbeddedPortraitCount = 31;
 
@@ -25,5 +28,14 @@ inline constexpr int kDesktopIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
 // decoding. The images share static data and copy it only when changed.
 QImage FirstPortraitImage();
 QImage IconImage();
-// The desktop's icon at one of kDesktopIconSizes, as plain pixels; 32 gives IconImage().
+// The desktop's icon at one of kDesktopIconSizes, as plain pixels; 32 is IconImage()'s picture.
 QImage DesktopIconImage(int size);
+
+// The whole icon set as X's window icon property (_NET_WM_ICON) holds it: for each of
+// kDesktopIconSizes in turn its width, its height, then its pixels row by row as 0xAARRGGBB,
+// not premultiplied. DesktopIconImage shows the same values.
+struct DesktopIconValues {
+    const std::uint32_t* values;
+    std::size_t count;
+};
+DesktopIconValues DesktopIconSet();

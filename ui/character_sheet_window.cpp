@@ -19,7 +19,6 @@
 #include "main_menu_bar.h"
 #include "measures_preview.h"
 #include "pixel_fonts.h"
-#include "program_icon.h"
 #include "radio_group_keys.h"
 #include "reader_interfaces.h"
 #include "sheet_controls.h"
@@ -32,7 +31,6 @@ namespace corvantis {
 CharacterSheetWindow::CharacterSheetWindow(QWidget* parent) : QMainWindow(parent), m_flow(*this) {
     setObjectName(FromLayer(kSheetWindow.objectName));
     setWindowTitle(FromLayer(kSheetWindow.caption));
-    setWindowIcon(ProgramIcon());
 
     m_gameFolderItem =
         BuildMainMenuBar(menuBar(), [this](MenuCommand command) { RunMenuCommand(command); });

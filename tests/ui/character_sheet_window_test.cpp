@@ -235,7 +235,6 @@ void DragThumb(QScrollBar* bar, int dx) {
 TEST_F(CharacterSheet, StartsWithTheSheetAsTheGameExpects) {
     EXPECT_EQ(m_window->objectName(), "Form1");
     EXPECT_EQ(m_window->windowTitle(), "Corvantis Character Creator");
-    EXPECT_FALSE(m_window->windowIcon().isNull());
     EXPECT_EQ(Text("spr"), "340");
     for (int skill = 0; skill < kSkillCount; ++skill) {
         EXPECT_EQ(SkillLabel(skill), "50");
