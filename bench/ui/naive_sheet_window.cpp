@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -46,6 +47,9 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QMainWindow window;
     QMenu* file = window.menuBar()->addMenu("&File");
+    file->addAction("&Open Operative...");
+    file->addAction("&Game Folder...");
+    file->addSeparator();
     file->addAction("E&xit", &application, &QApplication::quit);
     window.menuBar()->addMenu("&Help")->addAction("&About...");
     auto* sheet = new QWidget;
@@ -139,8 +143,14 @@ int main(int argc, char** argv) {
     SheetFont(create, 16);
     create->setGeometry(360, 432, 257, 33);
 
+    // The sheet's status line, naming the game folder (the benchmark's, under its working folder).
+    auto* status = new QLabel("The game folder: " + QDir::currentPath() + "/game", sheet);
+    status->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    SheetFont(status, 13);
+    status->setGeometry(0, 481, 633, 20);
+
     window.setWindowTitle("Corvantis Character Creator");
-    window.resize(633, 481 + window.menuBar()->sizeHint().height());
+    window.resize(633, 501 + window.menuBar()->sizeHint().height());
     window.show();
     return QApplication::exec();
 }
