@@ -5,15 +5,17 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <string>
+#include <unordered_map>
+
 #include "horizontal_up_down.h"
+#include "sheet_controls.h"
+#include "sheet_widgets.h"
 #include "skill_scroll_bar.h"
 
 namespace corvantis {
 
 namespace {
-
-const char* const kHiddenProperty = "hiddenFromReaders";
-const char* const kFieldProperty = "readAsOneLine";
 
 // A one-line field of the sheet, as Qt's own line edit interface gives it but for its text
 // attributes: Qt 6.4 reports a run of no characters at each offset, and Orca, which reads the
@@ -206,16 +208,38 @@ public:
     }
 };
 
-QAccessibleInterface* ReaderInterface(const QString&, QObject* object) {
+// The sheet's control named as `widget` is, where `widget` is one of the sheet's: the table says
+// how a reader takes it. Looked up when a reader (or Qt, for its events) first asks for the
+// widget, so that making the sheet marks nothing.
+const SheetControl* SheetControlOf(const QWidget* widget) {
+    static const std::unordered_map<std::string, const SheetControl*> byName = [] {
+        std::unordered_map<std::string, const SheetControl*> controls;
+        for (const SheetControl& control : SheetControls())
+            controls.emplace(control.objectName, &control);
+        return controls;
+    }();
+    const QString name = widget->objectName();
+    if (name.isEmpty()) return nullptr;
+    const QWidget* window = widget->window();
+    if (window == nullptr || window->objectName() != FromLayer(kSheetWindow.objectName))
+        return nullptr;
+    const auto found = byName.find(name.toStdString());
+    return found == byName.end() ? nullptr : found->second;
+}
+
+QAccessibleInterface* ReaderInterface(const QString& className, QObject* object) {
     if (auto* bar = qobject_cast<SkillScrollBar*>(object)) return new SkillBarInterface(bar);
     if (auto* upDown = qobject_cast<HorizontalUpDown*>(object))
         return new PortraitChooserInterface(upDown);
-    if (object == nullptr || !object->isWidgetType()) return nullptr;
-    if (object->property(kHiddenProperty).toBool())
+    // Only labels and fields take interfaces of their own from the table.
+    if (className != QLatin1String("QLabel") && className != QLatin1String("QLineEdit"))
+        return nullptr;
+    const SheetControl* control = SheetControlOf(static_cast<QWidget*>(object));
+    if (control == nullptr) return nullptr;
+    if (control->kind == ControlKind::Label && control->hiddenFromReaders)
         return new HiddenInterface(static_cast<QWidget*>(object));
-    if (auto* field = qobject_cast<QLineEdit*>(object);
-        field && field->property(kFieldProperty).toBool())
-        return new FieldInterface(field);
+    if (control->kind == ControlKind::Edit)
+        return new FieldInterface(static_cast<QLineEdit*>(object));
     return nullptr;
 }
 
@@ -227,14 +251,6 @@ void InstallReaderInterfaces() {
         return true;
     }();
     (void)installed;
-}
-
-void HideFromReaders(QWidget* widget) {
-    widget->setProperty(kHiddenProperty, true);
-}
-
-void ReadAsOneLine(QLineEdit* field) {
-    field->setProperty(kFieldProperty, true);
 }
 
 }  // namespace corvantis

@@ -9,7 +9,6 @@
 #include "history_memo.h"
 #include "horizontal_up_down.h"
 #include "pixel_fonts.h"
-#include "reader_interfaces.h"
 #include "skill_scroll_bar.h"
 #include "status_line.h"
 #include "text_utf16.h"
@@ -31,7 +30,6 @@ QRect Geometry(const ControlRect& rect) {
 // one keeps at least its width, so its text stays centred over that place.
 QLabel* CreateLabel(const SheetControl& control, QWidget* sheet) {
     auto* label = new QLabel(sheet);
-    if (control.hiddenFromReaders) HideFromReaders(label);
     label->setObjectName(QString::fromStdString(control.objectName));
     if (control.font) label->setFont(Font(*control.font));
     label->move(control.rect.left, control.rect.top);
@@ -67,7 +65,8 @@ QWidget* CreateWidget(const SheetControl& control, QWidget* sheet) {
             return CreateLabel(control, sheet);
         case ControlKind::Edit: {
             auto* edit = new QLineEdit(sheet);
-            ReadAsOneLine(edit);
+            // Named at once: readers take the sheet's fields by their names.
+            edit->setObjectName(QString::fromStdString(control.objectName));
             edit->setText(FromLayer(control.text));
             if (control.maxLength > 0) edit->setMaxLength(control.maxLength);
             return edit;
