@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QWidget>
 #include <QtGui/qguiapplication_platform.h>
 
@@ -34,7 +35,15 @@ protected:
             // Menus, lists and tips are windows to X too, but never show an icon.
             if ((type == Qt::Window || type == Qt::Dialog) &&
                 !widget->testAttribute(Qt::WA_SetWindowIcon)) {
-                SetIcon(static_cast<xcb_window_t>(widget->winId()));
+                // Sent once the window's map request is on its way, so that the X server maps
+                // the window before it takes in the icon; window managers follow the change.
+                QMetaObject::invokeMethod(
+                    this,
+                    [this, window = QPointer<QWidget>(widget),
+                     id = static_cast<xcb_window_t>(widget->winId())] {
+                        if (window && window->winId() == id) SetIcon(id);
+                    },
+                    Qt::QueuedConnection);
             }
         }
         return false;

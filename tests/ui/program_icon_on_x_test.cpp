@@ -70,6 +70,7 @@ QImage CommittedPicture(int size) {
 }
 
 void ExpectTheProgramIcon(QWidget& window) {
+    QTRY_VERIFY(!IconProperty(window).empty());
     const std::vector<QImage> pictures = Pictures(IconProperty(window));
     ASSERT_EQ(pictures.size(), std::size(kDesktopIconSizes)) << window.objectName().toStdString();
     for (std::size_t i = 0; i < pictures.size(); ++i) {
@@ -117,6 +118,7 @@ TEST_F(ProgramIconOnX, AWindowWithAnIconOfItsOwnKeepsItAndMenusGetNone) {
     own.setWindowIcon(QIcon(QPixmap::fromImage(red)));
     own.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&own));
+    QTRY_VERIFY(!IconProperty(own).empty());
     const std::vector<QImage> pictures = Pictures(IconProperty(own));
     ASSERT_EQ(pictures.size(), 1u);
     EXPECT_EQ(pictures[0], red);
@@ -125,6 +127,8 @@ TEST_F(ProgramIconOnX, AWindowWithAnIconOfItsOwnKeepsItAndMenusGetNone) {
     menu.addAction("Item");
     menu.popup(QPoint(10, 10));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+    // Given any icon, it would have it by the time the program has handled what is queued.
+    QCoreApplication::processEvents();
     EXPECT_TRUE(IconProperty(menu).empty());
 }
 
