@@ -49,10 +49,17 @@ bool StartXvfb(QProcess& server) {
 
 }  // namespace
 
+// LeakSanitizer: what libdbus keeps for good once Qt connects to a real display (its accessibility
+// and theme look-ups go through D-Bus). Read only by a sanitizer build.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
+
 int main(int argc, char** argv) {
+    const bool onlyListing = OnlyListing(argc, argv);  // before GoogleTest takes its flags out
     ::testing::InitGoogleTest(&argc, argv);
     QProcess server;
-    if (OnlyListing(argc, argv)) {
+    if (onlyListing) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     } else {
         if (!StartXvfb(server)) {
