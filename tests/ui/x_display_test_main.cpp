@@ -7,8 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/prctl.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 
@@ -35,7 +37,10 @@ bool StartXvfb(QProcess& server) {
     server.setArguments({"-displayfd", QString::number(ends[1]), "-screen", "0", "1024x768x24",
                          "-nolisten", "tcp"});
     server.setStandardErrorFile(QProcess::nullDevice());
-    server.setChildProcessModifier([write = ends[1]] { ::fcntl(write, F_SETFD, 0); });
+    server.setChildProcessModifier([write = ends[1]] {
+        ::fcntl(write, F_SETFD, 0);
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);  // ends with the test, even one that crashed
+    });
     server.start();
     ::close(ends[1]);
     char number[16] = {};
