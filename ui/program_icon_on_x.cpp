@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 
+#include "after_first_paint.h"
 #include "embedded_art.h"
 
 namespace corvantis {
@@ -35,15 +36,13 @@ protected:
             // Menus, lists and tips are windows to X too, but never show an icon.
             if ((type == Qt::Window || type == Qt::Dialog) &&
                 !widget->testAttribute(Qt::WA_SetWindowIcon)) {
-                // Sent once the window's map request is on its way, so that the X server maps
-                // the window before it takes in the icon; window managers follow the change.
-                QMetaObject::invokeMethod(
-                    this,
-                    [this, window = QPointer<QWidget>(widget),
-                     id = static_cast<xcb_window_t>(widget->winId())] {
-                        if (window && window->winId() == id) SetIcon(id);
-                    },
-                    Qt::QueuedConnection);
+                // Sent once the window is first drawn: the X server takes in the icon's 350 KB
+                // in order, so sent sooner it would hold up the window's map and first picture.
+                // Window managers follow the change.
+                RunAfterFirstPaint(widget, [this, window = QPointer<QWidget>(widget),
+                                            id = static_cast<xcb_window_t>(widget->winId())] {
+                    if (window && window->winId() == id) SetIcon(id);
+                });
             }
         }
         return false;
