@@ -74,7 +74,34 @@ private:
     QLineEdit* m_field;
 };
 
+// Names the sheet's controls the first time a screen reader starts listening.
+class NamesOnceAReaderListens : public QObject, public QAccessible::ActivationObserver {
+public:
+    explicit NamesOnceAReaderListens(QWidget* sheet) : QObject(sheet), m_sheet(sheet) {
+        QAccessible::installActivationObserver(this);
+    }
+    ~NamesOnceAReaderListens() override { QAccessible::removeActivationObserver(this); }
+
+    void accessibilityActiveChanged(bool active) override {
+        if (!active || m_named) return;
+        m_named = true;
+        NameSheetControls(m_sheet);
+        deleteLater();  // not now: Qt is going through its observers
+    }
+
+private:
+    QWidget* m_sheet;
+    bool m_named = false;
+};
+
 }  // namespace
+
+void NameSheetControlsForReaders(QWidget* sheet) {
+    if (QAccessible::isActive())
+        NameSheetControls(sheet);
+    else
+        new NamesOnceAReaderListens(sheet);
+}
 
 void NameSheetControls(QWidget* sheet) {
     for (const SheetControl& control : SheetControls())

@@ -18,6 +18,11 @@ class SkillScrollBar;
 // their object names.
 void NameSheetControls(QWidget* sheet);
 
+// The same once a screen reader listens: at once where one does, otherwise the first time one
+// starts. Qt 6.4 builds a control's reader interface whenever its name or description is set,
+// whether or not anyone listens, which cost every start-up half a million instructions.
+void NameSheetControlsForReaders(QWidget* sheet);
+
 // Names the two scroll bars of `area` after its name `owner` (UTF-8), which screen readers find
 // even while the bars are hidden.
 void NameScrollBars(QAbstractScrollArea* area, std::string_view owner);

@@ -46,7 +46,7 @@ CharacterSheetWindow::CharacterSheetWindow(QWidget* parent) : QMainWindow(parent
     std::error_code noWorkingFolder;
     SetGameFolder(std::filesystem::current_path(noWorkingFolder), true);
     SetTabOrder();
-    NameSheetControls(sheet);
+    NameSheetControlsForReaders(sheet);
     PressFocusedButtonOnEnter(this);
     resize(kSheetWindow.clientWidth, kSheetWindow.clientHeight + menuBar()->sizeHint().height());
     ConnectControls();

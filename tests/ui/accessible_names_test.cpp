@@ -20,7 +20,34 @@
 namespace corvantis {
 namespace {
 
-using AccessibleNames = testing::SheetWindowTest;
+// The sheet as a screen reader finds it: one starts listening once the sheet is up (on the
+// offscreen platform Qt's own state stays "not listening"; the program's names follow Qt's
+// announcement that one is).
+class AccessibleNames : public testing::SheetWindowTest {
+protected:
+    void SetUp() override {
+        testing::SheetWindowTest::SetUp();
+        QAccessible::setActive(true);
+    }
+    void TearDown() override {
+        QAccessible::setActive(false);
+        testing::SheetWindowTest::TearDown();
+    }
+};
+
+using NoReader = testing::SheetWindowTest;
+
+// Naming makes Qt build each control's reader interface, so the sheet names nothing until a
+// reader listens, and then everything.
+TEST_F(NoReader, TheSheetIsNamedOnlyOnceAReaderListens) {
+    auto* field = m_window->findChild<QLineEdit*>("fname");
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->accessibleName(), "");
+    QAccessible::setActive(true);
+    EXPECT_EQ(field->accessibleName(), "First name");
+    EXPECT_EQ(field->accessibleDescription(), "Name (first, last)");
+    QAccessible::setActive(false);
+}
 
 QString SpokenName(QObject* object) {
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(object);
