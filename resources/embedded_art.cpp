@@ -10,6 +10,10 @@ QString IconResourcePath() {
     return QStringLiteral(":/icon/corvantis.png");
 }
 
+QImage IconImage() {
+    return DesktopIconImage(32);
+}
+
 QImage DesktopIconImage(int size) {
     const DesktopIconValues set = DesktopIconSet();
     for (std::size_t at = 0; at + 2 <= set.count;) {

@@ -23,12 +23,12 @@ QString IconResourcePath();
 // The sizes resources/icon/hicolor holds: the desktop's icon drawn for each.
 inline constexpr int kDesktopIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
 
-// Portrait 0 and the icon as plain 32-bit pixels (RGB32, or ARGB32 where a picture has
-// transparency), the same pixels as their PNG files: the window shows them at start-up without
-// decoding. The images share static data and copy it only when changed.
+// Portrait 0 and the icon (the 32 x 32 picture of the icon set) as plain 32-bit pixels, the same
+// pixels as their PNG files: the window shows them at start-up without decoding. The images share
+// static data and copy it only when changed.
 QImage FirstPortraitImage();
 QImage IconImage();
-// The desktop's icon at one of kDesktopIconSizes, as plain pixels; 32 is IconImage()'s picture.
+// The desktop's icon at one of kDesktopIconSizes, as plain pixels; 32 is IconImage().
 QImage DesktopIconImage(int size);
 
 // The whole icon set as X's window icon property (_NET_WM_ICON) holds it: for each of

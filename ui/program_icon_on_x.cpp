@@ -50,14 +50,15 @@ protected:
 
 private:
     void SetIcon(xcb_window_t window) {
-        if (m_atom == XCB_ATOM_NONE) {
+        if (!m_atomAnswered) {  // a request's answer can be taken only once
+            m_atomAnswered = true;
             if (xcb_intern_atom_reply_t* reply =
                     xcb_intern_atom_reply(m_connection, m_atomRequest, nullptr)) {
                 m_atom = reply->atom;
                 std::free(reply);
             }
-            if (m_atom == XCB_ATOM_NONE) return;
         }
+        if (m_atom == XCB_ATOM_NONE) return;
         const DesktopIconValues set = DesktopIconSet();
         // Larger than a plain request may be: libxcb sends it as a big request, as Qt would.
         if (set.count > xcb_get_maximum_request_length(m_connection)) return;
@@ -68,6 +69,7 @@ private:
 
     xcb_connection_t* m_connection;
     xcb_intern_atom_cookie_t m_atomRequest;
+    bool m_atomAnswered = false;
     xcb_atom_t m_atom = XCB_ATOM_NONE;
 };
 

@@ -108,7 +108,8 @@ QWidget* CreateWidget(const SheetControl& control, QWidget* sheet) {
 QWidget* CreateSheetWidget(const SheetControl& control, QWidget* sheet) {
     QWidget* widget = CreateWidget(control, sheet);
     if (widget == nullptr || control.kind == ControlKind::Label) return widget;
-    widget->setObjectName(QString::fromStdString(control.objectName));
+    if (control.kind != ControlKind::Edit)  // a field was named as it was made
+        widget->setObjectName(QString::fromStdString(control.objectName));
     if (control.font) widget->setFont(Font(*control.font));
     widget->setGeometry(Geometry(control.rect));
     // In the tab order but passed over by Tab: taken by a click only.
