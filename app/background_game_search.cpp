@@ -1,8 +1,9 @@
 #include "background_game_search.h"
 
+#include "detached_thread.h"
+
 #include <atomic>
 #include <mutex>
-#include <thread>
 #include <utility>
 
 namespace corvantis {
@@ -19,8 +20,8 @@ struct BackgroundGameSearch::Shared {
 BackgroundGameSearch::BackgroundGameSearch(FindGamesFunction findGames, PostFunction post,
                                            FoundFunction found)
     : m_shared(std::make_shared<Shared>()) {
-    std::thread([shared = m_shared, findGames = std::move(findGames), post = std::move(post),
-                 found = std::move(found)]() mutable {
+    StartDetachedThread([shared = m_shared, findGames = std::move(findGames),
+                         post = std::move(post), found = std::move(found)]() mutable {
         std::vector<FoundGame> games;
         try {
             games = findGames(shared->cancel);
@@ -34,7 +35,7 @@ BackgroundGameSearch::BackgroundGameSearch(FindGamesFunction findGames, PostFunc
             // On the window's thread, the only one that sets it: abandoned after the post.
             if (!shared->abandoned) found(std::move(games));
         });
-    }).detach();
+    });
 }
 
 BackgroundGameSearch::~BackgroundGameSearch() {

@@ -1,11 +1,12 @@
 #include "timed_game_search.h"
 
+#include "detached_thread.h"
+
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
-#include <thread>
 #include <utility>
 
 namespace corvantis {
@@ -32,7 +33,7 @@ GamesFound FindGamesWithin(const SearchLimits& limits,
         const std::lock_guard<std::mutex> lock(state->mutex);
         state->found.push_back(game);
     };
-    std::thread([state, own = std::move(own), search = std::move(search)] {
+    StartDetachedThread([state, own = std::move(own), search = std::move(search)] {
         std::vector<FoundGame> games;
         bool failed = false;
         try {
@@ -44,7 +45,7 @@ GamesFound FindGamesWithin(const SearchLimits& limits,
         if (!failed) state->found = std::move(games);
         state->done = true;
         state->ended.notify_all();
-    }).detach();
+    });
 
     // In short steps, so that a cancel from outside is passed on soon.
     constexpr auto kStep = std::chrono::milliseconds(50);
