@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
-#include <thread>
 
 #include "window_test_support.h"
 
@@ -39,9 +39,10 @@ HWND FindErrorBox() {
     return search.found;
 }
 
-std::thread AnswerErrorBox(ShownBox& shown) {
+// What the thread that answers the error box does; made on the test's thread.
+std::function<void()> AnswerErrorBox(ShownBox& shown) {
     const DWORD testThread = GetCurrentThreadId();
-    return std::thread([&shown, testThread] {
+    return [&shown, testThread] {
         HWND box = nullptr;
         shown.found = test::WaitUntil([&] {
             box = FindErrorBox();
@@ -55,7 +56,7 @@ std::thread AnswerErrorBox(ShownBox& shown) {
         }
         shown.texts = test::ChildTexts(box);
         PostMessageW(box, WM_COMMAND, IDOK, 0);
-    });
+    };
 }
 
 bool Contains(const std::vector<std::wstring>& texts, const std::wstring& text) {
@@ -64,13 +65,13 @@ bool Contains(const std::vector<std::wstring>& texts, const std::wstring& text) 
 
 TEST(RunGuarded, ShowsAnEscapingExceptionsMessageUnderTheApplicationTitle) {
     ShownBox shown;
-    std::thread answer = AnswerErrorBox(shown);
+    test::SystemThread answer(AnswerErrorBox(shown));
     bool ranBefore = false;
     const bool ranThrough = RunGuarded(nullptr, [&] {
         ranBefore = true;
         throw std::runtime_error("Disk full: \xC3\xA9tat");
     });
-    answer.join();
+    answer.Join();
     EXPECT_FALSE(ranThrough);
     EXPECT_TRUE(ranBefore) << "what the handler did before the exception stays done";
     ASSERT_TRUE(shown.found);
@@ -79,9 +80,9 @@ TEST(RunGuarded, ShowsAnEscapingExceptionsMessageUnderTheApplicationTitle) {
 
 TEST(RunGuarded, ShowsAnExceptionOutsideTheStandardFamilyToo) {
     ShownBox shown;
-    std::thread answer = AnswerErrorBox(shown);
+    test::SystemThread answer(AnswerErrorBox(shown));
     const bool ranThrough = RunGuarded(nullptr, [] { throw 42; });
-    answer.join();
+    answer.Join();
     EXPECT_FALSE(ranThrough);
     EXPECT_TRUE(shown.found);
 }

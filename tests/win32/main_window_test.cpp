@@ -989,13 +989,13 @@ TEST(MainWindow, AltLettersAndF10ReachTheMenus) {
         // Should the keys not reach the menus, the loop is ended all the same (whatever window
         // the keys opened instead).
         const DWORD thread = GetCurrentThreadId();
-        std::thread watchdog([&] {
+        test::SystemThread watchdog([&] {
             if (!test::WaitUntil([&] { return answered.load(); }, std::chrono::seconds(15)))
                 PostThreadMessageW(thread, WM_QUIT, 0, 0);
         });
         TypeKeys(way.sequence);
         RunMessageLoop(window.Handle(), window.Accelerators());
-        watchdog.join();
+        watchdog.Join();
         EXPECT_TRUE(about.Cancel());
         EXPECT_EQ(Text(window.Control("fname")), L"") << "the keys typed nothing";
     }

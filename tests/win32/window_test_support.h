@@ -15,6 +15,8 @@
 #include <thread>
 #include <vector>
 
+#include "system_thread.h"
+
 namespace corvantis::test {
 
 // Polls `condition` until it holds or `timeout` passes; returns whether it held.
@@ -128,15 +130,13 @@ public:
                   act(window);
               }
           }) {}
-    ~ModalAnswer() {
-        if (m_thread.joinable()) m_thread.join();
-    }
+    ~ModalAnswer() { m_thread.Join(); }
     ModalAnswer(const ModalAnswer&) = delete;
     ModalAnswer& operator=(const ModalAnswer&) = delete;
 
     // Whether the window appeared (once joined).
     bool Found() {
-        if (m_thread.joinable()) m_thread.join();
+        m_thread.Join();
         return m_found;
     }
     // Stops waiting; then whether the window had appeared.
@@ -148,7 +148,7 @@ public:
 private:
     std::atomic<bool> m_cancelled{false};
     std::atomic<bool> m_found{false};
-    std::thread m_thread;
+    SystemThread m_thread;
 };
 
 // A key posted to the control that has the focus in `window`'s thread (of another thread).
