@@ -170,10 +170,20 @@ bool CharacterSheetWindow::event(QEvent* event) {
     return handled;
 }
 
-void CharacterSheetWindow::showEvent(QShowEvent* event) {
-    if (!m_placed) {
+void CharacterSheetWindow::setVisible(bool visible) {
+    // Placed before its window is made, so that the window is made where it belongs: moved once
+    // shown, it would make Qt ask the X server where the window and its frame went before the
+    // first picture.
+    if (visible && !m_placed) {
         m_placed = true;
         PlaceOnScreen();
+    }
+    QMainWindow::setVisible(visible);
+}
+
+void CharacterSheetWindow::showEvent(QShowEvent* event) {
+    if (!m_focused) {
+        m_focused = true;
         if (QWidget* first = Control(kFirstFocus)) first->setFocus(Qt::TabFocusReason);
     }
     QMainWindow::showEvent(event);
@@ -182,14 +192,12 @@ void CharacterSheetWindow::showEvent(QShowEvent* event) {
 void CharacterSheetWindow::PlaceOnScreen() {
     const QScreen* shownOn = screen() ? screen() : QGuiApplication::primaryScreen();
     if (!shownOn) return;
-    // The screen less the desktop's panels, as the sheet is placed on every system.
+    // The screen less the desktop's panels, as the sheet is placed on every system. No frame is
+    // known before the first showing: the usual one is assumed.
     const QRect area = shownOn->availableGeometry();
-    // Before the first showing the frame is not known yet; then the usual frame is assumed.
-    const QSize outer = frameGeometry().size() != size()
-                            ? frameGeometry().size()
-                            : QSize(kSheetWindow.outerWidth, kSheetWindow.outerHeight);
-    const ScreenPoint place = CentredSheetPlace(
-        {area.left(), area.top(), area.width(), area.height()}, outer.width(), outer.height());
+    const ScreenPoint place =
+        CentredSheetPlace({area.left(), area.top(), area.width(), area.height()},
+                          kSheetWindow.outerWidth, kSheetWindow.outerHeight);
     move(place.left, place.top);
 }
 

@@ -108,6 +108,9 @@ public:
     void ShowGameFolder(const std::string& tip) override;
     void EndProgram() override;
 
+    // Placed on the screen before it is first shown.
+    void setVisible(bool visible) override;
+
 protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -131,6 +134,7 @@ private:
     ChooseFolderFunction m_chooseFolder = ChooseFolderWithDialog;
     QAction* m_gameFolderItem = nullptr;
     bool m_placed = false;
+    bool m_focused = false;
 
     DialogMaker m_aboutBox;
     DialogMaker m_confirmation;

@@ -355,13 +355,15 @@ TEST_F(CharacterSheet, ControlsStandWhereTheSheetPutsThemEvenWhenResized) {
     }
 }
 
+// The window is placed before it is made, when no platform has told its frame yet: the frame's
+// corner goes where the usual frame (sizing border, title bar) would be centred.
 TEST_F(CharacterSheet, FirstShowingIsCentredOnTheScreen) {
     const QRect screen = m_window->screen()->geometry();
     const QRect outer = m_window->frameGeometry();
     EXPECT_GE(outer.left(), screen.left());
     EXPECT_GE(outer.top(), screen.top());
-    EXPECT_NEAR(outer.left() - screen.left(), (screen.width() - outer.width()) / 2, 1);
-    EXPECT_NEAR(outer.top() - screen.top(), (screen.height() - outer.height()) / 2, 1);
+    EXPECT_NEAR(outer.left() - screen.left(), (screen.width() - kSheetWindow.outerWidth) / 2, 1);
+    EXPECT_NEAR(outer.top() - screen.top(), (screen.height() - kSheetWindow.outerHeight) / 2, 1);
     // The sheet below the menu bar is the client area the layout was made for.
     EXPECT_EQ(m_window->centralWidget()->size(), QSize(633, 501));
 }
