@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QToolButton>
 
@@ -151,6 +152,11 @@ int main(int argc, char** argv) {
 
     window.setWindowTitle("Corvantis Character Creator");
     window.resize(633, 501 + window.menuBar()->sizeHint().height());
+    // Centred on the screen as the sheet opens, so that both open under the same spot: a window
+    // that opens under the pointer is entered, which Qt answers with questions to the X server.
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    window.move(screen.left() + (screen.width() - 641) / 2,
+                screen.top() + (screen.height() - 548) / 2);
     window.show();
     return QApplication::exec();
 }
