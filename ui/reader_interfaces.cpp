@@ -5,9 +5,6 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include <string>
-#include <unordered_map>
-
 #include "horizontal_up_down.h"
 #include "sheet_controls.h"
 #include "sheet_widgets.h"
@@ -212,19 +209,12 @@ public:
 // how a reader takes it. Looked up when a reader (or Qt, for its events) first asks for the
 // widget, so that making the sheet marks nothing.
 const SheetControl* SheetControlOf(const QWidget* widget) {
-    static const std::unordered_map<std::string, const SheetControl*> byName = [] {
-        std::unordered_map<std::string, const SheetControl*> controls;
-        for (const SheetControl& control : SheetControls())
-            controls.emplace(control.objectName, &control);
-        return controls;
-    }();
     const QString name = widget->objectName();
     if (name.isEmpty()) return nullptr;
     const QWidget* window = widget->window();
     if (window == nullptr || window->objectName() != FromLayer(kSheetWindow.objectName))
         return nullptr;
-    const auto found = byName.find(name.toStdString());
-    return found == byName.end() ? nullptr : found->second;
+    return FindSheetControl(name.toStdString());
 }
 
 QAccessibleInterface* ReaderInterface(const QString& className, QObject* object) {

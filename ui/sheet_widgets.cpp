@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <utility>
+
 #include "history_memo.h"
 #include "horizontal_up_down.h"
 #include "pixel_fonts.h"
@@ -26,11 +28,19 @@ QRect Geometry(const ControlRect& rect) {
     return {rect.left, rect.top, rect.width, rect.height};
 }
 
+// A widget of the sheet, named from the table as it is made: screen readers take the sheet's
+// labels and fields by their names, from the first time anything asks for their interfaces.
+template <typename Widget, typename... Arguments>
+Widget* Named(const SheetControl& control, Arguments&&... arguments) {
+    auto* widget = new Widget(std::forward<Arguments>(arguments)...);
+    widget->setObjectName(QString::fromStdString(control.objectName));
+    return widget;
+}
+
 // Labels size themselves to their text, growing to the right from where they stand; a centred
 // one keeps at least its width, so its text stays centred over that place.
 QLabel* CreateLabel(const SheetControl& control, QWidget* sheet) {
-    auto* label = new QLabel(sheet);
-    label->setObjectName(QString::fromStdString(control.objectName));
+    auto* label = Named<QLabel>(control, sheet);
     if (control.font) label->setFont(Font(*control.font));
     label->move(control.rect.left, control.rect.top);
     label->setText(FromLayer(control.text));
@@ -45,7 +55,7 @@ QLabel* CreateLabel(const SheetControl& control, QWidget* sheet) {
 // An editable drop-down list whose text is exactly what the player picked or typed: typing
 // completes nothing, and Enter adds no item.
 QComboBox* CreateComboBox(const SheetControl& control, QWidget* sheet) {
-    auto* combo = new QComboBox(sheet);
+    auto* combo = Named<QComboBox>(control, sheet);
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->setCompleter(nullptr);
@@ -64,9 +74,7 @@ QWidget* CreateWidget(const SheetControl& control, QWidget* sheet) {
         case ControlKind::Label:
             return CreateLabel(control, sheet);
         case ControlKind::Edit: {
-            auto* edit = new QLineEdit(sheet);
-            // Named at once: readers take the sheet's fields by their names.
-            edit->setObjectName(QString::fromStdString(control.objectName));
+            auto* edit = Named<QLineEdit>(control, sheet);
             edit->setText(FromLayer(control.text));
             if (control.maxLength > 0) edit->setMaxLength(control.maxLength);
             return edit;
@@ -74,29 +82,30 @@ QWidget* CreateWidget(const SheetControl& control, QWidget* sheet) {
         case ControlKind::ComboBox:
             return CreateComboBox(control, sheet);
         case ControlKind::RadioButton: {
-            auto* button = new QRadioButton(FromLayer(control.text), sheet);
+            auto* button = Named<QRadioButton>(control, FromLayer(control.text), sheet);
             button->setChecked(control.checked);
             return button;
         }
         case ControlKind::ScrollBar:
-            return new SkillScrollBar(control.range.value_or(ControlRange{}), sheet);
+            return Named<SkillScrollBar>(control, control.range.value_or(ControlRange{}), sheet);
         case ControlKind::UpDown: {
             const ControlRange range = control.range.value_or(ControlRange{});
-            return new HorizontalUpDown(range.minimum, range.maximum, range.position, sheet);
+            return Named<HorizontalUpDown>(control, range.minimum, range.maximum, range.position,
+                                           sheet);
         }
         case ControlKind::Image: {
             // The portrait at its top-left corner, neither stretched nor centred.
-            auto* image = new QLabel(sheet);
+            auto* image = Named<QLabel>(control, sheet);
             image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             image->setScaledContents(false);
             return image;
         }
         case ControlKind::Memo:
-            return new HistoryMemo(control.maxLength, sheet);
+            return Named<HistoryMemo>(control, control.maxLength, sheet);
         case ControlKind::PushButton:
-            return new QPushButton(FromLayer(control.text), sheet);
+            return Named<QPushButton>(control, FromLayer(control.text), sheet);
         case ControlKind::StatusLine:
-            return new StatusLine(sheet);
+            return Named<StatusLine>(control, sheet);
         case ControlKind::Panel:  // the sheet has none
             break;
     }
@@ -108,8 +117,6 @@ QWidget* CreateWidget(const SheetControl& control, QWidget* sheet) {
 QWidget* CreateSheetWidget(const SheetControl& control, QWidget* sheet) {
     QWidget* widget = CreateWidget(control, sheet);
     if (widget == nullptr || control.kind == ControlKind::Label) return widget;
-    if (control.kind != ControlKind::Edit)  // a field was named as it was made
-        widget->setObjectName(QString::fromStdString(control.objectName));
     if (control.font) widget->setFont(Font(*control.font));
     widget->setGeometry(Geometry(control.rect));
     // In the tab order but passed over by Tab: taken by a click only.

@@ -22,7 +22,6 @@ public:
     SystemThread(const SystemThread&) = delete;
     SystemThread& operator=(const SystemThread&) = delete;
 
-    bool Joinable() const { return m_handle != nullptr; }
     void Join() {
         if (m_handle == nullptr) return;
         WaitForSingleObject(m_handle, INFINITE);
