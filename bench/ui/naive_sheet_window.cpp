@@ -74,6 +74,7 @@ int main(int argc, char** argv) {
         {"Skills", {392, 8}, 15},
         {"Skill Points Remaining:", {392, 280}, 13},
         {"340", {552, 280}, 13},
+        {"0 cm, 0 kg", {360, 296}, 11},  // what the profile will hold for height and weight
         {"Height (ft)", {360, 312}, 15},
         {"Weight (lbs)", {448, 312}, 15},
         {"Date of Birth", {360, 368}, 15},
@@ -84,10 +85,14 @@ int main(int argc, char** argv) {
         SheetFont(widget, label.pixelHeight, label.text == std::string_view("_"));
         widget->move(label.at);
     }
-    const QRect edits[] = {{16, 32, 73, 24},   {96, 32, 105, 24},  {16, 184, 65, 24},
-                           {104, 184, 49, 24}, {16, 248, 65, 24},  {112, 248, 65, 24},
-                           {360, 336, 49, 24}, {448, 336, 49, 24}, {536, 392, 33, 24}};
-    for (const QRect& geometry : edits) (new QLineEdit(sheet))->setGeometry(geometry);
+    const struct {
+        QRect geometry;
+        const char* text;
+    } edits[] = {
+        {{16, 32, 73, 24}, ""},        {{96, 32, 105, 24}, ""},  {{16, 184, 65, 24}, "RCT0000"},
+        {{104, 184, 49, 24}, "A0000"}, {{16, 248, 65, 24}, ""},  {{112, 248, 65, 24}, ""},
+        {{360, 336, 49, 24}, ""},      {{448, 336, 49, 24}, ""}, {{536, 392, 33, 24}, ""}};
+    for (const auto& edit : edits) (new QLineEdit(edit.text, sheet))->setGeometry(edit.geometry);
 
     QStringList days;
     for (int day = 1; day <= 31; ++day) days << QString::number(day);
