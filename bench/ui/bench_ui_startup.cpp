@@ -7,8 +7,9 @@
 // remembered from an earlier run, and, reported apart, as on the very first start, with no
 // settings (it then asks where the game is and searches). All are launched in turn, in an order
 // shuffled from round to round, so that all see the same machine load; the report gives medians
-// and the program's ratios to each anchor. The target is the naive window with the sheet's fonts:
-// the same widgets and fonts written the plain way.
+// and the program's ratios to each anchor (BENCH_UI_SAMPLES=1 prints every launch as well, to
+// standard error, for the spread behind them). The target is the naive window with the sheet's
+// fonts: the same widgets and fonts written the plain way.
 #include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -256,8 +257,8 @@ int main() {
     // Round 0 warms the file cache and the font cache and is not counted.
     std::array<std::size_t, contenders.size()> order;
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-    // A new order each round: a launch right after the same code ran starts sooner, so a fixed
-    // order would favour whichever contender always follows its twin.
+    // A new order each round: in a fixed one every contender always follows the same one, and
+    // whatever a launch leaves behind (caches, the X server's state) always falls on the same next.
     std::mt19937 shuffler(1);
     for (int round = 0; round <= rounds; ++round) {
         std::shuffle(order.begin(), order.end(), shuffler);
@@ -271,6 +272,11 @@ int main() {
                 return 1;
             }
             if (round > 0) contender.samples.push_back(*sample);
+            // Every launch, for a look at the spread behind the medians.
+            if (std::getenv("BENCH_UI_SAMPLES") != nullptr)
+                std::fprintf(stderr, "%d,\"%s\",%.2f,%.2f,%.2f,%.2f\n", round, contender.name,
+                             sample->msToMapped, sample->msToPainted, sample->cpuMs,
+                             sample->peakMb);
         }
     }
     std::filesystem::remove_all(work);
