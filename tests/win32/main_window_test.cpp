@@ -11,7 +11,6 @@
 #include <atomic>
 #include <initializer_list>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
