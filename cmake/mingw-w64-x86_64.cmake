@@ -18,8 +18,9 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 
 # Tests (and their discovery) run through Wine: quiet, without the Mono and Gecko installers'
-# questions, in a Wine folder of the build's own.
+# questions, in a Wine folder of the build's own, started again when Wine itself fails to start
+# them (scripts/run-under-wine.sh).
 find_program(CC_WINE NAMES wine wine64 REQUIRED)
 set(CMAKE_CROSSCOMPILING_EMULATOR
     env WINEDEBUG=-all "WINEDLLOVERRIDES=mscoree,mshtml=" WINEPREFIX=${CMAKE_BINARY_DIR}/wine
-    ${CC_WINE})
+    ${CMAKE_CURRENT_LIST_DIR}/../scripts/run-under-wine.sh ${CC_WINE})
