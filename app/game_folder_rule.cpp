@@ -43,7 +43,7 @@ bool RememberGameFolder(const fs::path& folder) {
 
 bool HoldsActorFolder(const fs::path& folder) {
     // Where the actor file of any operative would go: only the folders on the way matter.
-    return LocateCharacterFiles(folder, "x")[0].missingFolder.empty();
+    return LocateCharacterFile(folder, GameFile::Actor, "x").missingFolder.empty();
 }
 
 fs::path StartingGameFolder(const std::optional<fs::path>& argument,

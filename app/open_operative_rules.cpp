@@ -22,7 +22,7 @@ struct ActorFolder {
 };
 
 ActorFolder FindActorFolder(const std::filesystem::path& gameFolder) {
-    const GameFileLocation actor = LocateCharacterFiles(gameFolder, {})[0];
+    const GameFileLocation actor = LocateCharacterFile(gameFolder, GameFile::Actor, {});
     return {actor.path.parent_path(), actor.missingFolder.empty()};
 }
 

@@ -23,13 +23,26 @@ GameFileLocation Locate(GameFile file, const std::filesystem::path& gameFolder,
 
 std::array<GameFileLocation, 3> LocateCharacterFiles(const std::filesystem::path& gameFolder,
                                                      std::string_view lastName) {
-    const std::string name(lastName);
     return {
-        Locate(GameFile::Actor, gameFolder, {"data", "actor", name + ".act"}),
-        Locate(GameFile::Biography, gameFolder, {"data", "text", "bios", "english", name + ".bio"}),
-        Locate(GameFile::Profile, gameFolder,
-               {"data", "text", "profile", "english", name + ".prf"}),
+        LocateCharacterFile(gameFolder, GameFile::Actor, lastName),
+        LocateCharacterFile(gameFolder, GameFile::Biography, lastName),
+        LocateCharacterFile(gameFolder, GameFile::Profile, lastName),
     };
+}
+
+GameFileLocation LocateCharacterFile(const std::filesystem::path& gameFolder, GameFile file,
+                                     std::string_view lastName) {
+    const std::string name(lastName);
+    switch (file) {
+        case GameFile::Actor:
+            return Locate(file, gameFolder, {"data", "actor", name + ".act"});
+        case GameFile::Biography:
+            return Locate(file, gameFolder, {"data", "text", "bios", "english", name + ".bio"});
+        case GameFile::Profile:
+            break;
+    }
+    return Locate(GameFile::Profile, gameFolder,
+                  {"data", "text", "profile", "english", name + ".prf"});
 }
 
 }  // namespace corvantis

@@ -30,4 +30,9 @@ struct GameFileLocation {
 std::array<GameFileLocation, 3> LocateCharacterFiles(const std::filesystem::path& gameFolder,
                                                      std::string_view lastName);
 
+// One of the three, found as LocateCharacterFiles finds it, for a caller that needs no other (the
+// folders on the way to each are looked up anew).
+GameFileLocation LocateCharacterFile(const std::filesystem::path& gameFolder, GameFile file,
+                                     std::string_view lastName);
+
 }  // namespace corvantis
