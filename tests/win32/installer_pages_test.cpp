@@ -318,6 +318,12 @@ TEST(InstallerPages, RunTheProgramKeepItsFilesWhileItRunsAndRemoveThePlayersData
     // Ticked (the page reads the box when it is left).
     SendMessageW(removeData, BM_SETCHECK, BST_CHECKED, 0);
     ASSERT_TRUE(PressNext(remover, L"&Uninstall"));
+    // The wizard shows every page's Next button enabled before the page starts; the files page
+    // then disables it while it works. A click in that moment is lost: Close is pressed once the
+    // page says it is done.
+    ASSERT_TRUE(test::WaitUntil([&] {
+        return PageTexts(remover).find(L"\nCompleted\n") != std::wstring::npos;
+    })) << Narrow(PageTexts(remover));
     ASSERT_TRUE(PressNext(remover, L"&Close")) << Narrow(TopWindowCaptions() + PageTexts(remover));
     ASSERT_TRUE(test::WaitUntil([&] { return !IsWindow(remover); }))
         << Narrow(TopWindowCaptions() + PageTexts(remover));
