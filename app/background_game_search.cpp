@@ -39,10 +39,14 @@ BackgroundGameSearch::BackgroundGameSearch(FindGamesFunction findGames, PostFunc
 }
 
 BackgroundGameSearch::~BackgroundGameSearch() {
+    {
+        // Waits at most for a post under way, never for the search.
+        const std::lock_guard<std::mutex> hold(m_shared->lock);
+        m_shared->abandoned = true;
+    }
+    // Told to stop only once abandoned: a search that ends because it was told finds it so and
+    // posts nothing.
     m_shared->cancel = true;
-    // Waits at most for a post under way, never for the search.
-    const std::lock_guard<std::mutex> hold(m_shared->lock);
-    m_shared->abandoned = true;
 }
 
 }  // namespace corvantis
