@@ -8,8 +8,9 @@
 // settings (it then asks where the game is and searches). All are launched in turn, in an order
 // shuffled from round to round, so that all see the same machine load; the report gives medians
 // and the program's ratios to each anchor (BENCH_UI_SAMPLES=1 prints every launch as well, to
-// standard error, for the spread behind them). The target is the naive window with the sheet's
-// fonts: the same widgets and fonts written the plain way.
+// standard error, for the spread behind them), and for the target also the median of the ratios
+// of launches made in the same round, with its 95 % interval. The target is the naive window with
+// the sheet's fonts: the same widgets and fonts written the plain way.
 #include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -205,6 +206,32 @@ double Median(std::vector<double> values) {
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
+// The program and the target are launched once in every round, under the same load, so the ratio
+// of each round's pair is steadier than the ratio of the two medians. Its median comes with a 95 %
+// bootstrap interval: how far the figure may move if the same machine ran the rounds again.
+struct PairedRatio {
+    double median = 0;
+    double low = 0;
+    double high = 0;
+};
+
+PairedRatio PairedRatios(const std::vector<double>& ours, const std::vector<double>& theirs) {
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i < ours.size() && i < theirs.size(); ++i)
+        ratios.push_back(ours[i] / theirs[i]);
+    constexpr int kResamples = 2000;
+    std::mt19937 random(7);
+    std::uniform_int_distribution<std::size_t> pick(0, ratios.size() - 1);
+    std::vector<double> medians;
+    std::vector<double> resample(ratios.size());
+    for (int i = 0; i < kResamples; ++i) {
+        for (double& ratio : resample) ratio = ratios[pick(random)];
+        medians.push_back(Median(resample));
+    }
+    std::sort(medians.begin(), medians.end());
+    return {Median(ratios), medians[kResamples * 25 / 1000], medians[kResamples * 975 / 1000 - 1]};
+}
+
 struct Contender {
     const char* name;
     std::string path;
@@ -303,6 +330,12 @@ int main() {
             std::printf("\n");
         }
         const double toTarget = ours / Median(target.Values(measure.field));
+        const PairedRatio paired =
+            PairedRatios(program.Values(measure.field), target.Values(measure.field));
+        std::printf(
+            "  program / naive, sheet fonts: %.3f; launched in the same round: %.3f "
+            "(95 %% interval %.3f to %.3f)\n",
+            toTarget, paired.median, paired.low, paired.high);
         std::printf(
             "  target: program at or below %.2f times the naive window with the sheet's fonts: "
             "%s\n",
